@@ -1,0 +1,62 @@
+# JUCE's modules, compiled once per build and shared by the plug-in and the tests.
+add_library(quendrel_juce STATIC)
+
+target_link_libraries(quendrel_juce
+    PRIVATE
+        juce::juce_audio_processors
+        juce::juce_audio_devices
+    PUBLIC
+        juce::juce_recommended_config_flags
+        juce::pkgconfig_JUCE_IMG_LINUX_DEPS)   # Debian's framework decodes images with the system's libpng and libjpeg
+
+target_compile_definitions(quendrel_juce
+    PUBLIC
+        JUCE_VST3_CAN_REPLACE_VST2=0
+        JUCE_DISPLAY_SPLASH_SCREEN=0
+        JUCE_WEB_BROWSER=0
+        JUCE_USE_CURL=0
+        JUCE_USE_FLAC=0
+        JUCE_USE_OGGVORBIS=0
+        JUCE_PLUGINHOST_VST3=1
+    INTERFACE
+        $<TARGET_PROPERTY:quendrel_juce,COMPILE_DEFINITIONS>)
+
+target_include_directories(quendrel_juce
+    INTERFACE
+        $<TARGET_PROPERTY:quendrel_juce,INCLUDE_DIRECTORIES>)
+
+set_target_properties(quendrel_juce PROPERTIES
+    POSITION_INDEPENDENT_CODE ON
+    VISIBILITY_INLINES_HIDDEN ON
+    C_VISIBILITY_PRESET hidden
+    CXX_VISIBILITY_PRESET hidden)
+
+# One library per folder of the system's code: every .cpp below the folder.
+function(quendrel_add_library name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
+    if(sources)
+        add_library(${name} STATIC ${sources})
+    else()
+        add_library(${name} INTERFACE)
+    endif()
+    quendrel_use_juce(${name})
+    target_link_libraries(${name} ${ARGN})
+endfunction()
+
+# Code of ours that includes the framework: the project root as include path,
+# the framework's recommended warnings, and the shared module library.
+function(quendrel_use_juce name)
+    get_target_property(kind ${name} TYPE)
+    if(kind STREQUAL "INTERFACE_LIBRARY")
+        target_include_directories(${name} INTERFACE "${PROJECT_SOURCE_DIR}")
+        target_link_libraries(${name} INTERFACE quendrel_juce)
+        return()
+    endif()
+    target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_link_libraries(${name}
+        PUBLIC quendrel_juce
+        PRIVATE juce::juce_recommended_warning_flags)
+    set_target_properties(${name} PROPERTIES
+        VISIBILITY_INLINES_HIDDEN ON
+        CXX_VISIBILITY_PRESET hidden)
+endfunction()

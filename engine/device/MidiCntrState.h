@@ -1,0 +1,185 @@
+#pragma once
+
+#include <juce_audio_devices/juce_audio_devices.h>
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include "engine/device/HostParameterChange.h"
+#include "engine/device/StateCode.h"
+#include "engine/parameters/ProgramParameterTable.h"
+#include "engine/ports/MIDI_PORTS_Control.h"
+#include "engine/programs/Bank_Program.h"
+
+class Envel;
+
+// The device model: mirrors the connected instrument and everything the editor
+// shows of it. Held by value in the processor; the MIDI input callback of the
+// open input. Member definitions are grouped by concern:
+//   MidiCntrState.cpp           construction, queues, listeners, program stores
+//   DeviceMidiChannelMenu.cpp   the MIDI channel popup
+//   DeviceSysEx.cpp             the SysEx conversation and bulk receive
+//   DeviceChannelMessages.cpp   NRPN, controllers, program selection, host MIDI
+//   DeviceSettingsFiles.cpp     preferences, latency, group store, port file
+//   DevicePorts.cpp             opening and choosing MIDI ports
+class MidiCntrState : public juce::MidiInputCallback,
+                      public juce::ChangeBroadcaster
+{
+public:
+    MidiCntrState();
+    ~MidiCntrState() override;
+
+    //==============================================================================
+    // State codes and the host-parameter queue
+    void postStateCode (int code);
+    void addStateListener (stateListener* listener);
+    void removeStateListener (stateListener* listener);
+    std::vector<int> takeStateCodes();
+    void queueHostParameter (int code, int value);
+    std::vector<HostParameterChange> takeHostParameterChanges();
+
+    static constexpr size_t maxQueuedStateCodes = 4096;
+    static constexpr size_t maxQueuedHostParameters = 8192;
+
+    //==============================================================================
+    // Programs
+    Bank_Program* getGroup (int group) const;
+    void storeProgram (bool toGroup, int group, int slot, const juce::MemoryBlock& record);
+    void loadHostProgram();
+    int getHostProgramIndex();     // a negative index becomes 0, stored back
+    void setHostProgramIndex (int index);
+
+    //==============================================================================
+    // MIDI channel menu
+    void showMidiChannelMenu (juce::Component* anchorLabel);
+    juce::PopupMenu buildMidiChannelMenu() const;
+    void midiChannelMenuItemChosen (int itemId);
+
+    //==============================================================================
+    // SysEx conversation
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override;
+    void handlePartialSysexMessage (juce::MidiInput* source, const juce::uint8* data,
+                                    int numBytesSoFar, double timestamp) override;
+    void sendDeviceRequest (int kind, int group, int program);
+    void requestGlobals();
+    void handleDeviceSysEx (const juce::MemoryBlock& message);
+    std::array<juce::uint8, 100> getGlobals() const;
+    void setGlobal (int index, int value);
+
+    static constexpr size_t maxSysExSize = 65536;
+
+    //==============================================================================
+    // Channel messages
+    bool routeDeviceMessage (const juce::MidiMessage& message);
+    void handleDeviceChannelMessage (const juce::MidiMessage& message);
+    void handleControlChange (const juce::MidiMessage& message);
+    void selectProgram (int index, bool send, bool notifyHost);
+    void selectGroupAndProgram (int group, int program);
+    void sendNrpn (int number, int value);
+    void sendParameterNrpn (int index, int value, int delayMs, double rate);
+    void resetRunningNrpn();
+    void sendNoteOn (int channel, int note, int velocity);
+    void sendNoteOff (int channel, int note);
+    void exchangeHostMidi (juce::MidiBuffer& hostBuffer, int numSamples, int rate);
+    bool filterHostThru (const juce::MidiMessage& message);
+    void handleHostMessage (const juce::MidiMessage& message);
+
+    //==============================================================================
+    // Host audio settings and latency
+    void setHostSampleRate (int rate);
+    int currentLatencyDelay() const;
+    void resetHeldNotesAndDeviceBuffer();
+
+    //==============================================================================
+    // Settings files
+    static juce::File getSettingsFolder();
+    static juce::File getPreferencesFile();
+    static juce::File getBankStoreFile();
+    static juce::File getPortSettingsFile();
+
+    void loadOrSavePreferences (int mode);
+    void setDefaultPreferences();
+    int getPreferenceInt (int position) const;
+    void setPreferenceInt (int position, int value);
+    int getPreferenceByte (int position) const;
+    void setPreferenceByte (int position, int value);
+    juce::MemoryBlock getPreferencesCopy() const;
+
+    void setLatencySettings (int mode, const juce::Array<int>& delays);
+    void loadLatencySettings();
+
+    juce::MemoryBlock readGroupStore() const;
+    juce::MemoryBlock buildGroupStore() const;
+    void saveGroupStore();
+    void fillGroupsFromStore (const juce::MemoryBlock& store);
+
+    void loadOrSavePortSettings (int mode);
+    void readPortSettings();
+    void writePortSettings();
+    int findInputPort (const juce::String& name) const;
+    int findOutputPort (const juce::String& name) const;
+    void selectInputPort (int n);
+    void selectOutputPort (int n);
+
+    //==============================================================================
+    // Ports
+    void openMidiPort (bool isInput, int index);
+    void openSavedPorts();
+    void closePorts();
+
+    //==============================================================================
+    juce::Array<stateListener*> stateListeners;
+    std::vector<int> hostParameterCodes, hostParameterValues;
+    std::unique_ptr<MIDI_PORTS_Control> midiPorts;
+    juce::StringArray portSettings;
+    ProgramParameterTable parameterTable;
+    int displayUserArea[4] {};
+    std::vector<int> stateCodes;
+    std::atomic<double> sampleRate { 44100.0 };
+    std::atomic<int> blockSize { 0 };
+    std::atomic<bool> editorReady { false };
+    std::atomic<int> latencyMode { 0 };
+    std::array<std::atomic<int>, 7> latencyDelays {};
+    std::atomic<int> sampleRateCode { 0 };
+    std::atomic<bool> clockOutputEnabled { false };
+    std::atomic<int> midiChannel { 1 };
+    std::atomic<bool> deviceToHostThru { false };
+    std::atomic<bool> hostToDeviceThru { false };
+    std::atomic<bool> programChangeAutomation { false };
+    std::atomic<bool> transferActive { false }, bulkReceive { false };
+    std::atomic<int> transferMode { -1 };
+    std::atomic<int> transmitState { 0 }, transmitTicks { 0 }, transmitStartGroup { 0 };
+    std::atomic<bool> transmitPacing { false };
+    std::atomic<int> hostProgramIndex { -1 };
+    bool useLoadedData = false;
+    juce::MemoryBlock preferences;
+    std::atomic<int> currentGroup { 0 }, currentProgram { 0 };
+    std::array<juce::uint8, 100> globals {};
+    int lastSentNrpnIndex = -1, lastSentValueMsb = 0, lastSentValueLsb = 0;
+    double lastSentNrpnDueTime = 0.0;
+    juce::uint8 receivedNumberLsb = 0xFF, receivedNumberMsb = 0xFF, receivedValueLsb = 0, receivedValueMsb = 0;
+    juce::uint16 receivedNumber = 0, receivedValue = 0;
+    float keyboardScale = 1.0f;
+    const float minimumEditScale = 0.38f;
+    juce::OwnedArray<Bank_Program> groups;
+    std::unique_ptr<Bank_Program> programGroup;
+    std::atomic<bool> globalsReceived { false };
+    std::vector<juce::uint8> sysexReceiveBuffer;
+    juce::MidiBuffer deviceToHostBuffer;
+    juce::uint32 deviceToHostBase = 0;
+    Envel* filterEnvelopeDisplay = nullptr;
+    Envel* amplifierEnvelopeDisplay = nullptr;
+    juce::String statusText;
+    std::array<juce::uint8, 128> computerKeyNotes {};
+    juce::CriticalSection deviceLock;
+    std::vector<juce::uint8> heldNotes;
+
+private:
+    void createBanks();
+    void receiveProgramDump (const juce::uint8* data, size_t size);
+    void receiveGlobalsDump (const juce::uint8* data, size_t size);
+    void continueBulkReceive (int group, int program);
+
+    mutable juce::SpinLock preferencesLock;
+    juce::CriticalSection nrpnLock;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
+};

@@ -1,0 +1,3 @@
+#include "engine/parameters/ProgramParameterTable.h"
+
+ProgramParameterTable::ProgramParameterTable() = default;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include "engine/ports/MidiDeviceSeam.h"
+
+// One available MIDI device, with its opened input or output while open.
+class MidiDeviceListEntry : public juce::ReferenceCountedObject
+{
+public:
+    using Ptr = juce::ReferenceCountedObjectPtr<MidiDeviceListEntry>;
+
+    explicit MidiDeviceListEntry (const juce::MidiDeviceInfo& info)
+        : name (info.name), identifier (info.identifier) {}
+
+    juce::String name;
+    juce::String identifier;
+    std::unique_ptr<MidiInputPort> input;
+    std::unique_ptr<MidiOutputPort> output;
+};
+
+// The lists of available devices, the one open input and output, and every
+// send towards the instrument. Every send does nothing while no output is open.
+class MIDI_PORTS_Control : public juce::Component,
+                           private juce::Timer
+{
+public:
+    MIDI_PORTS_Control();
+    ~MIDI_PORTS_Control() override;
+
+    // Device lists (message thread).
+    void refreshInputNames();
+    void refreshOutputNames();
+    bool deviceListDiffers (const juce::Array<juce::MidiDeviceInfo>& devices, bool isInput) const;
+    void refreshDeviceList (bool isInput);
+    void closePort (bool isInput, int index);
+
+    // Opening entry index of a list (message thread); true when it opened.
+    bool openInput (int index, juce::MidiInputCallback* callback);
+    bool openOutput (int index);
+
+    // Sends (any thread).
+    void sendProgramChange (int channel, int program);
+    void sendControlChange (int channel, int controller, int value);
+    void sendPolyPressure (int channel, int note, int value);
+    void sendChannelPressure (int channel, int value);
+    void sendPitchBend (int channel, int value);
+    void sendNoteOn (int channel, int note, int velocity);
+    void sendNoteOff (int channel, int note);
+    void sendBlockNow (const juce::MidiBuffer& buffer);
+    void sendBlockDelayed (const juce::MidiBuffer& buffer, int delayMs, double sampleRate);
+    void sendMessageDelayed (const juce::MidiMessage& message, int position, int delayMs, double sampleRate);
+    void sendSysEx (const juce::MemoryBlock& block);
+
+    bool isOutputOpen() const noexcept     { return outputOpen.load(); }
+    bool isInputOpen() const noexcept      { return inputOpen.load(); }
+
+    int outputIndex = -1;
+    int inputIndex = -1;
+    juce::ReferenceCountedArray<MidiDeviceListEntry> inputs, outputs;
+    juce::StringArray inputNames, outputNames;
+    std::atomic<bool> inputOpen { false }, outputOpen { false };
+    std::atomic<int> largeSysEx { 0 };
+
+private:
+    void timerCallback() override;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MIDI_PORTS_Control)
+};

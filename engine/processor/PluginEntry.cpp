@@ -1,0 +1,6 @@
+#include "engine/processor/VoxletAudioProcessor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new VoxletAudioProcessor();
+}

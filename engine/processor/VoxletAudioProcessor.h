@@ -1,0 +1,70 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "engine/device/MidiCntrState.h"
+#include "engine/processor/Cable_Listener.h"
+#include "engine/processor/MidiClockOutput.h"
+
+// The object the host talks to. Makes no sound: it owns the device model, moves
+// MIDI between host and instrument once per block, makes MIDI clock, presents
+// the host parameters and the 40 host programs, and saves its state.
+// Member definitions by concern:
+//   VoxletAudioProcessor.cpp   construction, programs, names
+//   ProcessorAudio.cpp         prepareToPlay, releaseResources, processBlock
+//   ProcessorParameters.cpp    host parameters, automation and gestures
+//   ProcessorState.cpp         the two state blocks
+class VoxletAudioProcessor : public juce::AudioProcessor,
+                             public juce::ChangeListener,
+                             public juce::ChangeBroadcaster,
+                             public juce::Timer,
+                             public Cable_Listener
+{
+public:
+    VoxletAudioProcessor();
+    ~VoxletAudioProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    using juce::AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void getCurrentProgramStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    void setCurrentProgramStateInformation (const void* data, int sizeInBytes) override;
+
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void timerCallback() override;
+    void deviceValueChanged (int parameterCode, int value) override;
+
+    static constexpr int numHostPrograms = 40;
+
+    juce::AudioPlayHead::CurrentPositionInfo lastPosition;
+    MidiCntrState deviceModel;
+    std::array<juce::uint8, 1200> gestureOpen {};
+    std::array<bool, 1200> pendingGestureEnds {};
+    std::array<std::atomic<int>, 5000> hostParameterValues {};
+    MidiClockOutput clockOutput;
+    juce::MidiBuffer clockBuffer;
+    juce::CriticalSection clockLock;
+
+private:
+    void readPlayHead();
+    void openGesture (int hostIndex);
+    void closeGesture (int hostIndex);
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VoxletAudioProcessor)
+};

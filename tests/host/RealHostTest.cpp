@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include "engine/programs/FactoryPrograms.h"
+#include "engine/programs/ProgramNameCoding.h"
+
+// Loads the built Quendrel.vst3 through the framework's VST3 hosting, as a DAW does.
+namespace
+{
+juce::File builtPlugin()
+{
+    return juce::File (QUENDREL_VST3_BINARY_DIR).getParentDirectory().getParentDirectory();
+}
+
+struct HostedPlugin
+{
+    juce::VST3PluginFormat format;
+    juce::OwnedArray<juce::PluginDescription> descriptions;
+    std::unique_ptr<juce::AudioPluginInstance> instance;
+
+    HostedPlugin()
+    {
+        format.findAllTypesForFile (descriptions, builtPlugin().getFullPathName());
+
+        if (descriptions.size() == 1)
+        {
+            juce::String error;
+            instance = format.createInstanceFromDescription (*descriptions[0], 48000.0, 512, error);
+        }
+    }
+};
+
+juce::String factoryName (int program)
+{
+    const auto group = FactoryPrograms::factoryGroup (0);
+    const auto* name = group.data() + program * 128 + 65;
+    return ProgramNameCoding::decodeBytes (name, 16).trimEnd();
+}
+
+// The processor's own bank block inside the host's saved state.
+juce::MemoryBlock componentState (const juce::MemoryBlock& hostState)
+{
+    juce::MemoryBlock component;
+
+    if (auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize()))
+        if (auto* child = xml->getChildByName ("IComponent"))
+            component.fromBase64Encoding (child->getAllSubText());
+
+    return component;
+}
+
+juce::MemoryBlock withComponentState (const juce::MemoryBlock& hostState, const juce::MemoryBlock& component)
+{
+    auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    auto* child = xml->getChildByName ("IComponent");
+    child->deleteAllTextElements();
+    child->addTextElement (component.toBase64Encoding());
+
+    juce::MemoryBlock result;
+    juce::AudioProcessor::copyXmlToBinary (*xml, result);
+    return result;
+}
+
+int findBankBlock (const juce::MemoryBlock& component)
+{
+    const juce::String header ("Ph_5VoxletBankVersion100");
+    const auto* bytes = static_cast<const char*> (component.getData());
+
+    for (size_t i = 0; i + 24 <= component.getSize(); ++i)
+        if (std::memcmp (bytes + i, header.toRawUTF8(), 24) == 0)
+            return (int) i;
+
+    return -1;
+}
+}
+
+TEST (RealHost, DescribesThePlugin)
+{
+    HostedPlugin host;
+    ASSERT_EQ (host.descriptions.size(), 1);
+
+    const auto& d = *host.descriptions[0];
+    EXPECT_EQ (d.name, "Quendrel");
+    EXPECT_EQ (d.manufacturerName, "Brackwater");
+    EXPECT_EQ (d.version, "1.4.1");
+    EXPECT_EQ (d.category, "Instrument|Synth");
+    EXPECT_TRUE (d.isInstrument);
+}
+
+TEST (RealHost, ExposesMidiAndTheFactoryPrograms)
+{
+    HostedPlugin host;
+    ASSERT_NE (host.instance, nullptr);
+    auto& plugin = *host.instance;
+
+    EXPECT_TRUE (plugin.acceptsMidi());
+    EXPECT_TRUE (plugin.producesMidi());
+    ASSERT_EQ (plugin.getNumPrograms(), 40);
+
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ (plugin.getProgramName (i), factoryName (i)) << "program " << i;
+}
+
+TEST (RealHost, PassesStereoAudioThroughUntouched)
+{
+    HostedPlugin host;
+    ASSERT_NE (host.instance, nullptr);
+    auto& plugin = *host.instance;
+
+    EXPECT_EQ (plugin.getBusCount (true), 1);
+    EXPECT_EQ (plugin.getBusCount (false), 1);
+    ASSERT_TRUE (plugin.enableAllBuses());
+    ASSERT_EQ (plugin.getTotalNumInputChannels(), 2);
+    ASSERT_EQ (plugin.getTotalNumOutputChannels(), 2);
+
+    plugin.prepareToPlay (48000.0, 512);
+
+    juce::Random random (42);
+
+    for (int block = 0; block < 8; ++block)
+    {
+        juce::AudioBuffer<float> buffer (2, 512), expected (2, 512);
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < 512; ++i)
+                expected.setSample (ch, i, random.nextFloat() * 2.0f - 1.0f);
+
+        buffer.makeCopyOf (expected);
+        juce::MidiBuffer midi;
+        midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 100), 10);
+        plugin.processBlock (buffer, midi);
+
+        for (int ch = 0; ch < 2; ++ch)
+            for (int i = 0; i < 512; ++i)
+                ASSERT_EQ (buffer.getSample (ch, i), expected.getSample (ch, i)) << "channel " << ch << " sample " << i;
+
+        EXPECT_TRUE (midi.isEmpty()) << "host MIDI is never passed back to the host";
+    }
+
+    plugin.releaseResources();
+}
+
+TEST (RealHost, SavesAndRestoresTheWholeProgramGroup)
+{
+    juce::MemoryBlock saved;
+    {
+        HostedPlugin host;
+        ASSERT_NE (host.instance, nullptr);
+        host.instance->getStateInformation (saved);
+    }
+
+    auto component = componentState (saved);
+    const auto start = findBankBlock (component);
+    ASSERT_GE (start, 0);
+    ASSERT_GE ((int) component.getSize(), start + 5273);
+
+    // Rename program 3 inside the saved block and restore it into a new instance.
+    const auto newName = ProgramNameCoding::encodeName ("Restored Name");
+    std::memcpy (static_cast<char*> (component.getData()) + start + 24 + 3 * 128 + 65, newName.data(), 16);
+    const auto modified = withComponentState (saved, component);
+
+    HostedPlugin second;
+    ASSERT_NE (second.instance, nullptr);
+    second.instance->setStateInformation (modified.getData(), (int) modified.getSize());
+
+    juce::MemoryBlock resaved;
+    second.instance->getStateInformation (resaved);
+    auto secondComponent = componentState (resaved);
+    const auto secondStart = findBankBlock (secondComponent);
+    ASSERT_GE (secondStart, 0);
+
+    EXPECT_EQ (0, std::memcmp (static_cast<const char*> (secondComponent.getData()) + secondStart,
+                               static_cast<const char*> (component.getData()) + start, 24 + 40 * 128))
+        << "all 40 programs come back as saved";
+}
