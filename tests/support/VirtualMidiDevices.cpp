@@ -1,0 +1,284 @@
+#include "VirtualMidiDevices.h"
+#include <juce_audio_basics/midi/juce_MidiDataConcatenator.h>
+
+struct VirtualMidiDevices::InputState
+{
+    juce::CriticalSection deliveryLock;
+    juce::MidiInputCallback* callback = nullptr;
+    bool started = false;
+    juce::MidiDataConcatenator concatenator { 2048 };
+};
+
+class VirtualInputPort : public MidiInputPort
+{
+public:
+    VirtualInputPort (VirtualMidiDevices& d, juce::String n, std::shared_ptr<VirtualMidiDevices::InputState> s)
+        : devices (d), name (std::move (n)), state (std::move (s)) {}
+
+    ~VirtualInputPort() override
+    {
+        stop();
+        const juce::ScopedLock sl (devices.lock);
+        devices.openInputs.erase (name);
+    }
+
+    void start() override
+    {
+        const juce::ScopedLock sl (state->deliveryLock);
+        state->concatenator.reset();
+        state->started = true;
+    }
+
+    void stop() override
+    {
+        const juce::ScopedLock sl (state->deliveryLock);
+        state->started = false;
+    }
+
+private:
+    VirtualMidiDevices& devices;
+    juce::String name;
+    std::shared_ptr<VirtualMidiDevices::InputState> state;
+};
+
+// The time-stamped queue of a framework output: events in time order, sent by a
+// background thread when due, dropped when more than 200 ms late.
+class VirtualOutputPort : public MidiOutputPort,
+                          private juce::Thread
+{
+public:
+    explicit VirtualOutputPort (std::shared_ptr<VirtualMidiDevices::OutputDevice> d)
+        : juce::Thread ("virtual MIDI output"), device (std::move (d)) {}
+
+    ~VirtualOutputPort() override
+    {
+        stopBackgroundThread();
+    }
+
+    void sendMessageNow (const juce::MidiMessage& message) override
+    {
+        device->receiver (message);
+    }
+
+    void sendBlockOfMessages (const juce::MidiBuffer& buffer, double startMs, double samplesPerSecond) override
+    {
+        {
+            const juce::ScopedLock sl (queueLock);
+
+            for (const auto metadata : buffer)
+            {
+                const auto due = startMs + 1000.0 * metadata.samplePosition / samplesPerSecond;
+                auto position = std::upper_bound (queue.begin(), queue.end(), due,
+                                                  [] (double t, const juce::MidiMessage& m) { return t < m.getTimeStamp(); });
+                queue.insert (position, juce::MidiMessage (metadata.getMessage(), due));
+            }
+        }
+
+        notify();
+    }
+
+    void clearAllPendingMessages() override
+    {
+        const juce::ScopedLock sl (queueLock);
+        queue.clear();
+    }
+
+    void startBackgroundThread() override   { startThread(); }
+    void stopBackgroundThread() override    { stopThread (5000); }
+
+private:
+    void run() override
+    {
+        while (! threadShouldExit())
+        {
+            std::optional<juce::MidiMessage> next;
+            int waitMs = 500;
+            {
+                const juce::ScopedLock sl (queueLock);
+                const auto now = juce::Time::getMillisecondCounterHiRes();
+
+                if (! queue.empty())
+                {
+                    if (queue.front().getTimeStamp() <= now)
+                    {
+                        next = queue.front();
+                        queue.erase (queue.begin());
+                    }
+                    else
+                    {
+                        waitMs = juce::jlimit (1, 500, (int) (queue.front().getTimeStamp() - now));
+                    }
+                }
+            }
+
+            if (! next.has_value())
+            {
+                wait (waitMs);
+                continue;
+            }
+
+            if (next->getTimeStamp() > juce::Time::getMillisecondCounterHiRes() - 200.0)
+                device->receiver (*next);
+        }
+
+        clearAllPendingMessages();
+    }
+
+    std::shared_ptr<VirtualMidiDevices::OutputDevice> device;
+    juce::CriticalSection queueLock;
+    std::vector<juce::MidiMessage> queue;
+};
+
+//==============================================================================
+VirtualMidiDevices::VirtualMidiDevices()
+{
+    MidiDevices::addProvider (this);
+}
+
+VirtualMidiDevices::~VirtualMidiDevices()
+{
+    MidiDevices::removeProvider (this);
+}
+
+void VirtualMidiDevices::addInput (const juce::String& name)
+{
+    const juce::ScopedLock sl (lock);
+    inputNames.addIfNotAlreadyThere (name);
+}
+
+void VirtualMidiDevices::addOutput (const juce::String& name, Receiver receiver)
+{
+    auto device = std::make_shared<OutputDevice>();
+    device->name = name;
+    device->receiver = std::move (receiver);
+
+    const juce::ScopedLock sl (lock);
+    outputs[name] = device;
+    outputOrder.addIfNotAlreadyThere (name);
+}
+
+void VirtualMidiDevices::removeInput (const juce::String& name)
+{
+    const juce::ScopedLock sl (lock);
+    inputNames.removeString (name);
+}
+
+void VirtualMidiDevices::removeOutput (const juce::String& name)
+{
+    const juce::ScopedLock sl (lock);
+    outputOrder.removeString (name);
+}
+
+bool VirtualMidiDevices::pushBytes (const juce::String& inputName, const void* data, int size)
+{
+    std::shared_ptr<InputState> state;
+    {
+        const juce::ScopedLock sl (lock);
+        auto found = openInputs.find (inputName);
+
+        if (found == openInputs.end())
+            return false;
+
+        state = found->second;
+    }
+
+    const juce::ScopedLock sl (state->deliveryLock);
+
+    if (! state->started || state->callback == nullptr)
+        return false;
+
+    state->concatenator.pushMidiData (data, size, juce::Time::getMillisecondCounterHiRes() * 0.001,
+                                      static_cast<juce::MidiInput*> (nullptr), *state->callback);
+    return true;
+}
+
+bool VirtualMidiDevices::pushMessage (const juce::String& inputName, const juce::MidiMessage& message)
+{
+    return pushBytes (inputName, message.getRawData(), message.getRawDataSize());
+}
+
+bool VirtualMidiDevices::isInputOpen (const juce::String& name) const
+{
+    const juce::ScopedLock sl (lock);
+    return openInputs.count (name) != 0;
+}
+
+bool VirtualMidiDevices::isOutputOpen (const juce::String& name) const
+{
+    const juce::ScopedLock sl (lock);
+    auto found = outputs.find (name);
+    return found != outputs.end() && found->second->openCount > 0;
+}
+
+juce::Array<juce::MidiDeviceInfo> VirtualMidiDevices::getInputs()
+{
+    const juce::ScopedLock sl (lock);
+    juce::Array<juce::MidiDeviceInfo> devices;
+
+    for (auto& name : inputNames)
+        devices.add ({ name, identifierFor (name) });
+
+    return devices;
+}
+
+juce::Array<juce::MidiDeviceInfo> VirtualMidiDevices::getOutputs()
+{
+    const juce::ScopedLock sl (lock);
+    juce::Array<juce::MidiDeviceInfo> devices;
+
+    for (auto& name : outputOrder)
+        devices.add ({ name, identifierFor (name) });
+
+    return devices;
+}
+
+std::unique_ptr<MidiInputPort> VirtualMidiDevices::openInput (const juce::String& identifier, juce::MidiInputCallback* callback)
+{
+    const juce::ScopedLock sl (lock);
+
+    for (auto& name : inputNames)
+    {
+        if (identifierFor (name) != identifier || openInputs.count (name) != 0)
+            continue;
+
+        auto state = std::make_shared<InputState>();
+        state->callback = callback;
+        openInputs[name] = state;
+        return std::make_unique<VirtualInputPort> (*this, name, state);
+    }
+
+    return nullptr;
+}
+
+std::unique_ptr<MidiOutputPort> VirtualMidiDevices::openOutput (const juce::String& identifier)
+{
+    const juce::ScopedLock sl (lock);
+
+    for (auto& name : outputOrder)
+    {
+        if (identifierFor (name) != identifier)
+            continue;
+
+        auto device = outputs[name];
+        ++device->openCount;
+
+        struct CountedPort : VirtualOutputPort
+        {
+            CountedPort (std::shared_ptr<OutputDevice> d, VirtualMidiDevices& o)
+                : VirtualOutputPort (d), counted (std::move (d)), owner (o) {}
+
+            ~CountedPort() override
+            {
+                const juce::ScopedLock sl (owner.lock);
+                --counted->openCount;
+            }
+
+            std::shared_ptr<OutputDevice> counted;
+            VirtualMidiDevices& owner;
+        };
+
+        return std::make_unique<CountedPort> (device, *this);
+    }
+
+    return nullptr;
+}
