@@ -8,3 +8,8 @@ void MidiCntrState::openSavedPorts()
 }
 
 void MidiCntrState::closePorts() {}
+
+int MidiCntrState::findInputPort (const juce::String&) const   { return 0; }
+int MidiCntrState::findOutputPort (const juce::String&) const  { return 0; }
+void MidiCntrState::selectInputPort (int) {}
+void MidiCntrState::selectOutputPort (int) {}

@@ -86,7 +86,3 @@ void MidiCntrState::fillGroupsFromStore (const juce::MemoryBlock&)
 void MidiCntrState::loadOrSavePortSettings (int) {}
 void MidiCntrState::readPortSettings() {}
 void MidiCntrState::writePortSettings() {}
-int MidiCntrState::findInputPort (const juce::String&) const   { return 0; }
-int MidiCntrState::findOutputPort (const juce::String&) const  { return 0; }
-void MidiCntrState::selectInputPort (int) {}
-void MidiCntrState::selectOutputPort (int) {}
