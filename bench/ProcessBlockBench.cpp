@@ -1,2 +1,67 @@
 #include <benchmark/benchmark.h>
+#include "engine/processor/VoxletAudioProcessor.h"
+
+// Cost of one 512-sample block at 48 kHz.
+namespace
+{
+constexpr int blockSize = 512;
+constexpr double rate = 48000.0;
+
+struct Framework
+{
+    juce::ScopedJuceInitialiser_GUI init;
+};
+
+void prepare (VoxletAudioProcessor& processor)
+{
+    processor.setPlayConfigDetails (2, 2, rate, blockSize);
+    processor.prepareToPlay (rate, blockSize);
+}
+
+void processBlockIdle (benchmark::State& state)
+{
+    Framework framework;
+    VoxletAudioProcessor processor;
+    prepare (processor);
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    buffer.clear();
+    juce::MidiBuffer midi;
+
+    for (auto _ : state)
+    {
+        processor.processBlock (buffer, midi);
+        benchmark::DoNotOptimize (buffer.getReadPointer (0));
+    }
+}
+
+void processBlockWithHostMidi (benchmark::State& state)
+{
+    Framework framework;
+    VoxletAudioProcessor processor;
+    prepare (processor);
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    buffer.clear();
+    juce::MidiBuffer events, midi;
+
+    for (int i = 0; i < 64; ++i)
+    {
+        const auto position = i * (blockSize / 64);
+        events.addEvent (i % 2 == 0 ? juce::MidiMessage::noteOn (1, 40 + i / 2, (juce::uint8) 100)
+                                    : juce::MidiMessage::noteOff (1, 40 + i / 2), position);
+    }
+
+    for (auto _ : state)
+    {
+        midi = events;
+        processor.processBlock (buffer, midi);
+        benchmark::DoNotOptimize (midi.getNumEvents());
+    }
+
+    processor.deviceModel.takeStateCodes();
+}
+}
+
+BENCHMARK (processBlockIdle);
+BENCHMARK (processBlockWithHostMidi);
+
 BENCHMARK_MAIN();

@@ -1,7 +1,351 @@
 #include "engine/device/MidiCntrState.h"
+#include "engine/parameters/ParameterCode.h"
 
-void MidiCntrState::exchangeHostMidi (juce::MidiBuffer& hostBuffer, int, int)
+namespace
+{
+constexpr int noteKeepMilliseconds = 500;
+constexpr int maxDeviceNotes = 4096;
+
+bool isNoteOff (const juce::MidiMessage& m)   { return m.isNoteOff (true); }
+bool isNoteOn (const juce::MidiMessage& m)    { return m.isNoteOn (false); }
+
+bool isNrpnController (int controller)
+{
+    return controller == 6 || controller == 38 || controller == 98 || controller == 99;
+}
+}
+
+//==============================================================================
+// From the instrument (MIDI input thread)
+
+bool MidiCntrState::routeDeviceMessage (const juce::MidiMessage& message)
+{
+    if (isNoteOn (message) || isNoteOff (message))
+    {
+        const juce::ScopedLock sl (deviceLock);
+        const auto note = (size_t) message.getNoteNumber();
+
+        if (note < heldNotes.size())
+            heldNotes[note] = isNoteOn (message) ? 1 : 0;
+
+        return true;
+    }
+
+    if (message.isController())
+    {
+        const auto controller = message.getControllerNumber();
+        const auto value = message.getControllerValue();
+
+        if (isNrpnController (controller))
+            return false;
+
+        if (controller == 32 && value != currentGroup.load() && value <= 9)
+            selectGroupAndProgram (value, currentProgram.load());
+
+        return true;
+    }
+
+    if (message.isProgramChange())
+    {
+        if (message.getProgramChangeNumber() <= 39)
+            selectGroupAndProgram (currentGroup.load(), message.getProgramChangeNumber());
+
+        return true;
+    }
+
+    const auto status = message.getRawData()[0];
+    return status != 0xF0 && status != 0xF8;
+}
+
+void MidiCntrState::selectGroupAndProgram (int group, int program)
+{
+    if (group == currentGroup.load() && program == currentProgram.load())
+        return;
+
+    currentGroup = group;
+    currentProgram = program;
+    selectProgram (group * 40 + program, false, programChangeAutomation.load());
+}
+
+void MidiCntrState::handleDeviceChannelMessage (const juce::MidiMessage& message)
+{
+    if (isNoteOn (message) || isNoteOff (message))
+    {
+        const juce::ScopedLock sl (deviceLock);
+
+        if (deviceToHostBuffer.isEmpty())
+            deviceToHostBase = juce::Time::getMillisecondCounter();
+
+        // Positions count from the first waiting note, so they never overflow.
+        const auto t = (int) (juce::Time::getMillisecondCounter() - deviceToHostBase);
+        juce::MidiBuffer kept;
+
+        for (const auto event : deviceToHostBuffer)
+            if (event.samplePosition >= t - noteKeepMilliseconds)
+                kept.addEvent (event.getMessage(), event.samplePosition);
+
+        if (kept.getNumEvents() < maxDeviceNotes)
+            kept.addEvent (message, t);
+
+        deviceToHostBuffer.swapWith (kept);
+        return;
+    }
+
+    if (message.isController())
+    {
+        const auto controller = message.getControllerNumber();
+        const auto value = message.getControllerValue();
+
+        if (controller == 32 && value <= 9)
+            currentGroup = value;
+        else
+            queueHostParameter (ParameterCode::firstController + controller, value);
+
+        return;
+    }
+
+    if (message.isAftertouch())
+        queueHostParameter (ParameterCode::firstAftertouch + message.getNoteNumber(), message.getAfterTouchValue());
+    else if (message.isChannelPressure())
+        queueHostParameter (ParameterCode::channelPressure, message.getChannelPressureValue());
+    else if (message.isPitchWheel())
+        queueHostParameter (ParameterCode::pitchBend, message.getPitchWheelValue());
+    else if (message.isProgramChange() && message.getProgramChangeNumber() <= 39)
+    {
+        currentProgram = message.getProgramChangeNumber();
+        queueHostParameter (ParameterCode::programNumber, currentGroup.load() * 40 + currentProgram.load());
+    }
+}
+
+void MidiCntrState::handleControlChange (const juce::MidiMessage& message)
+{
+    const auto value = (juce::uint8) message.getControllerValue();
+
+    switch (message.getControllerNumber())
+    {
+        case 99: receivedNumberMsb = value; return;
+        case 98: receivedNumberLsb = value; return;
+        case 6:  receivedValueMsb = value; return;
+        case 38: break;
+        default: return;
+    }
+
+    receivedValueLsb = value;
+    receivedNumber = (juce::uint16) (receivedNumberMsb * 128 + receivedNumberLsb);
+    receivedValue = (juce::uint16) (receivedValueMsb * 128 + receivedValueLsb);
+
+    const auto code = parameterTable.getReceiveMapEntry (receivedNumber);
+
+    if (! ((code >= 1 && code <= 100) || (code == 0 && receivedNumber == 0)))
+        return;
+
+    // Values beyond the parameter's range never reach the edit buffer, the host or the echo.
+    const auto limited = juce::jlimit (parameterTable.getMinimum (code), (int) parameterTable.getMaximum (code), (int) receivedValue);
+    queueHostParameter (code, limited);
+}
+
+//==============================================================================
+// Program selection
+
+void MidiCntrState::selectProgram (int index, bool send, bool notifyHost)
+{
+    if (juce::isPositiveAndBelow (index, ProgramRecord::numGroups * ProgramRecord::programsPerGroup))
+    {
+        currentGroup = index / 40;
+        currentProgram = index % 40;
+    }
+
+    const auto group = currentGroup.load();
+    const auto program = currentProgram.load();
+
+    programGroup->setEditBuffer (groups[group]->getProgram (program));
+    postStateCode (StateCode::EditBufferChanged);
+
+    if (notifyHost && programChangeAutomation.load())
+        queueHostParameter (ParameterCode::programNumber, group * 40 + program);
+
+    if (send && midiPorts != nullptr)
+    {
+        midiPorts->sendControlChange (midiChannel.load(), 32, group);
+        midiPorts->sendProgramChange (midiChannel.load(), program);
+    }
+}
+
+//==============================================================================
+// NRPN towards the instrument
+
+void MidiCntrState::sendNrpn (int number, int value)
+{
+    if (midiPorts == nullptr || ! midiPorts->isOutputOpen())
+        return;
+
+    const auto channel = midiChannel.load();
+    juce::MidiBuffer buffer;
+    buffer.addEvent (juce::MidiMessage::controllerEvent (channel, 99, (number >> 7) & 0x7F), 0);
+    buffer.addEvent (juce::MidiMessage::controllerEvent (channel, 98, number & 0x7F), 0);
+    buffer.addEvent (juce::MidiMessage::controllerEvent (channel, 6, (value >> 7) & 0x7F), 0);
+    buffer.addEvent (juce::MidiMessage::controllerEvent (channel, 38, value & 0x7F), 0);
+
+    // Another number is now selected on the instrument.
+    const juce::ScopedLock sl (nrpnLock);
+    lastSentNrpnIndex = -1;
+    midiPorts->sendBlockNow (buffer);
+}
+
+void MidiCntrState::sendParameterNrpn (int index, int value, int delayMs, double rate)
+{
+    if (midiPorts == nullptr || ! midiPorts->isOutputOpen())
+        return;
+
+    value = juce::jlimit (0, 16383, value);
+    const auto numberMsb = (index >> 7) & 0x7F, numberLsb = index & 0x7F;
+    const auto valueMsb = value >> 7, valueLsb = value & 0x7F;
+    const auto channel = midiChannel.load();
+
+    const juce::ScopedLock sl (nrpnLock);
+
+    // The shortcut holds only while these messages reach the wire after the
+    // ones that selected the number.
+    const auto due = juce::Time::getMillisecondCounterHiRes() + juce::jmax (0, delayMs);
+    const bool sameNumber = index == lastSentNrpnIndex && due >= lastSentNrpnDueTime;
+    juce::MidiBuffer buffer;
+
+    if (! sameNumber)
+    {
+        buffer.addEvent (juce::MidiMessage::controllerEvent (channel, 99, numberMsb), 0);
+        buffer.addEvent (juce::MidiMessage::controllerEvent (channel, 98, numberLsb), 0);
+        lastSentNrpnIndex = index;
+    }
+
+    if (! sameNumber || valueMsb != lastSentValueMsb)
+    {
+        buffer.addEvent (juce::MidiMessage::controllerEvent (channel, 6, valueMsb), 0);
+        lastSentValueMsb = valueMsb;
+    }
+    else if (valueLsb == lastSentValueLsb)
+    {
+        return;
+    }
+
+    buffer.addEvent (juce::MidiMessage::controllerEvent (channel, 38, valueLsb), 0);
+    lastSentValueLsb = valueLsb;
+    lastSentNrpnDueTime = due;
+
+    if (delayMs > 0)
+        midiPorts->sendBlockDelayed (buffer, delayMs, rate);
+    else
+        midiPorts->sendBlockNow (buffer);
+}
+
+void MidiCntrState::resetRunningNrpn()
+{
+    const juce::ScopedLock sl (nrpnLock);
+    lastSentNrpnIndex = -1;
+}
+
+//==============================================================================
+// The host's MIDI (audio thread)
+
+void MidiCntrState::exchangeHostMidi (juce::MidiBuffer& hostBuffer, int numSamples, int rate)
 {
     const juce::ScopedLock sl (deviceLock);
+    const auto delay = currentLatencyDelay();
+
+    for (const auto event : hostBuffer)
+    {
+        const auto message = event.getMessage();
+
+        if (hostToDeviceThru.load() && filterHostThru (message) && midiPorts != nullptr)
+            midiPorts->sendMessageDelayed (message, event.samplePosition, delay, (double) rate);
+
+        handleHostMessage (message);
+    }
+
     hostBuffer.clear();
+
+    if (deviceToHostBuffer.isEmpty() || numSamples <= 0)
+    {
+        deviceToHostBuffer.clear();
+        return;
+    }
+
+    const auto first = deviceToHostBuffer.getFirstEventTime();
+    const auto last = deviceToHostBuffer.getLastEventTime();
+    const auto samplesPerMillisecond = (double) numSamples / (double) (last - first + 1);
+
+    for (const auto event : deviceToHostBuffer)
+    {
+        const auto position = (int) std::nearbyint (samplesPerMillisecond * (event.samplePosition - first));
+        hostBuffer.addEvent (event.getMessage(), juce::jlimit (0, numSamples - 1, position));
+    }
+
+    deviceToHostBuffer.clear();
+}
+
+bool MidiCntrState::filterHostThru (const juce::MidiMessage& message)
+{
+    if (isNoteOn (message) || isNoteOff (message))
+    {
+        const auto note = (size_t) message.getNoteNumber();
+
+        if (note < heldNotes.size())
+            heldNotes[note] = isNoteOn (message) ? 1 : 0;
+
+        return true;
+    }
+
+    if (message.isController())
+    {
+        const auto controller = message.getControllerNumber();
+        return ! (isNrpnController (controller) || controller == 32);
+    }
+
+    return ! message.isProgramChange();
+}
+
+void MidiCntrState::handleHostMessage (const juce::MidiMessage& message)
+{
+    const auto* raw = message.getRawData();
+    const auto status = (int) raw[0];
+
+    if (message.isController())
+    {
+        const auto controller = message.getControllerNumber();
+        const auto value = message.getControllerValue();
+
+        if (controller == 32)
+        {
+            if (value <= 9 && value != currentGroup.load())
+            {
+                currentGroup = value;
+                selectProgram (value * 40 + currentProgram.load(), true, false);
+            }
+        }
+        else if (controller != 0)
+        {
+            postStateCode (StateCode::midiEventCode (status, controller * 128 + value));
+        }
+
+        return;
+    }
+
+    if (message.isProgramChange())
+    {
+        const auto program = message.getProgramChangeNumber();
+
+        if (program <= 39 && program != currentProgram.load())
+        {
+            currentProgram = program;
+            selectProgram (currentGroup.load() * 40 + program, true, false);
+        }
+
+        return;
+    }
+
+    if (isNoteOn (message))
+        postStateCode (StateCode::midiEventCode (status, message.getNoteNumber() * 128 + message.getVelocity()));
+    else if (isNoteOff (message))
+        postStateCode (StateCode::midiEventCode (status, message.getNoteNumber()));
+    else if (message.isPitchWheel())
+        postStateCode (StateCode::midiEventCode (status, message.getPitchWheelValue()));
 }

@@ -61,10 +61,14 @@ void MidiCntrState::createBanks()
 //==============================================================================
 void MidiCntrState::postStateCode (int code)
 {
+    // A new program or channel on the instrument: the next parameter NRPN names its number again.
+    if (code == StateCode::EditBufferChanged || code == StateCode::MidiChannelChanged)
+        resetRunningNrpn();
+
     const juce::ScopedLock sl (deviceLock);
 
-    if (stateCodes.size() >= maxQueuedStateCodes)
-        stateCodes.erase (stateCodes.begin(), stateCodes.begin() + (long) (stateCodes.size() - maxQueuedStateCodes + 1));
+    while (stateCodes.size() >= maxQueuedStateCodes)
+        stateCodes.pop_front();
 
     stateCodes.push_back (code);
 
@@ -86,10 +90,12 @@ void MidiCntrState::removeStateListener (stateListener* listener)
 
 std::vector<int> MidiCntrState::takeStateCodes()
 {
-    std::vector<int> codes;
-    const juce::ScopedLock sl (deviceLock);
-    codes.swap (stateCodes);
-    return codes;
+    std::deque<int> codes;
+    {
+        const juce::ScopedLock sl (deviceLock);
+        codes.swap (stateCodes);
+    }
+    return { codes.begin(), codes.end() };
 }
 
 void MidiCntrState::queueHostParameter (int code, int value)
@@ -97,11 +103,10 @@ void MidiCntrState::queueHostParameter (int code, int value)
     {
         const juce::ScopedLock sl (deviceLock);
 
-        if (hostParameterCodes.size() >= maxQueuedHostParameters)
+        while (hostParameterCodes.size() >= maxQueuedHostParameters)
         {
-            const auto excess = (long) (hostParameterCodes.size() - maxQueuedHostParameters + 1);
-            hostParameterCodes.erase (hostParameterCodes.begin(), hostParameterCodes.begin() + excess);
-            hostParameterValues.erase (hostParameterValues.begin(), hostParameterValues.begin() + excess);
+            hostParameterCodes.pop_front();
+            hostParameterValues.pop_front();
         }
 
         hostParameterCodes.push_back (code);
@@ -113,7 +118,7 @@ void MidiCntrState::queueHostParameter (int code, int value)
 
 std::vector<HostParameterChange> MidiCntrState::takeHostParameterChanges()
 {
-    std::vector<int> codes, values;
+    std::deque<int> codes, values;
     {
         const juce::ScopedLock sl (deviceLock);
         codes.swap (hostParameterCodes);

@@ -2,6 +2,7 @@
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <deque>
 
 #include "engine/device/HostParameterChange.h"
 #include "engine/device/StateCode.h"
@@ -127,12 +128,12 @@ public:
 
     //==============================================================================
     juce::Array<stateListener*> stateListeners;
-    std::vector<int> hostParameterCodes, hostParameterValues;
+    std::deque<int> hostParameterCodes, hostParameterValues;
     std::unique_ptr<MIDI_PORTS_Control> midiPorts;
     juce::StringArray portSettings;
     ProgramParameterTable parameterTable;
     int displayUserArea[4] {};
-    std::vector<int> stateCodes;
+    std::deque<int> stateCodes;
     std::atomic<double> sampleRate { 44100.0 };
     std::atomic<int> blockSize { 0 };
     std::atomic<bool> editorReady { false };
@@ -181,5 +182,6 @@ private:
     mutable juce::SpinLock preferencesLock;
     juce::CriticalSection nrpnLock;
 
+    JUCE_DECLARE_WEAK_REFERENCEABLE (MidiCntrState)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
 };

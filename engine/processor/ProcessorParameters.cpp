@@ -1,10 +1,97 @@
 #include "engine/processor/VoxletAudioProcessor.h"
+#include "engine/parameters/HostParameterLayout.h"
+#include "engine/parameters/ParameterCode.h"
+#include "engine/parameters/ValueTexts.h"
+
+namespace
+{
+constexpr int gestureHoldMilliseconds = 200;
+constexpr int lastProgramHostIndex = HostParameterLayout::firstControllerIndex - 1;   // 58
+
+bool isNrpnController (int controller)
+{
+    return controller == 6 || controller == 38 || controller == 98 || controller == 99;
+}
+}
 
 JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
 
+int VoxletAudioProcessor::getNumParameters()
+{
+    return HostParameterLayout::numParameters;
+}
+
+const juce::String VoxletAudioProcessor::getParameterName (int index)
+{
+    return HostParameterLayout::getName (deviceModel.parameterTable, index);
+}
+
+int VoxletAudioProcessor::currentProgramNumber() const
+{
+    return deviceModel.currentGroup.load() * 40 + deviceModel.currentProgram.load();
+}
+
+float VoxletAudioProcessor::getParameter (int index)
+{
+    const auto& table = deviceModel.parameterTable;
+    const auto code = HostParameterLayout::getParameterCode (table, index);
+
+    if (code < 0)
+        return 0.0f;
+
+    if (code < ParameterCode::programNumber)
+        return HostParameterLayout::toNormalised (table, code, deviceModel.programGroup->getEditBufferByte (code));
+
+    if (code == ParameterCode::programNumber)
+        return HostParameterLayout::toNormalised (table, code, currentProgramNumber());
+
+    return HostParameterLayout::toNormalised (table, code, hostParameterValues[(size_t) code].load());
+}
+
+const juce::String VoxletAudioProcessor::getParameterText (int index)
+{
+    const auto& table = deviceModel.parameterTable;
+    const auto code = HostParameterLayout::getParameterCode (table, index);
+
+    if (code < 0)
+        return {};
+
+    if (code < ParameterCode::programNumber)
+        return formatParameterValue (table.getDisplayKind (code), deviceModel.programGroup->getEditBufferByte (code));
+
+    if (code == ParameterCode::programNumber)
+        return HostParameterLayout::programNumberText (currentProgramNumber());
+
+    return juce::String (hostParameterValues[(size_t) code].load());
+}
+
+void VoxletAudioProcessor::setParameter (int index, float newValue)
+{
+    const auto& table = deviceModel.parameterTable;
+    const auto code = HostParameterLayout::getParameterCode (table, index);
+
+    if (code < 0)
+        return;
+
+    const auto value = HostParameterLayout::fromNormalised (table, code, newValue);
+
+    if (index <= lastProgramHostIndex)
+    {
+        const auto current = code < ParameterCode::programNumber ? deviceModel.programGroup->getEditBufferByte (code)
+                                                                 : currentProgramNumber();
+        if (value != current)
+            applyHostParameter (code, value);
+
+        return;
+    }
+
+    if (hostParameterValues[(size_t) code].exchange (value) != value)
+        sendControllerParameter (code, value);
+}
+
 void VoxletAudioProcessor::openGesture (int hostIndex)
 {
-    if (! juce::isPositiveAndBelow (hostIndex, (int) gestureOpen.size()) || gestureOpen[(size_t) hostIndex] != 0)
+    if (! juce::isPositiveAndBelow (hostIndex, HostParameterLayout::numParameters) || gestureOpen[(size_t) hostIndex] != 0)
         return;
 
     gestureOpen[(size_t) hostIndex] = 1;
@@ -13,34 +100,135 @@ void VoxletAudioProcessor::openGesture (int hostIndex)
 
 void VoxletAudioProcessor::closeGesture (int hostIndex)
 {
-    if (! juce::isPositiveAndBelow (hostIndex, (int) gestureOpen.size()) || gestureOpen[(size_t) hostIndex] == 0)
+    if (! juce::isPositiveAndBelow (hostIndex, HostParameterLayout::numParameters) || gestureOpen[(size_t) hostIndex] == 0)
         return;
 
     gestureOpen[(size_t) hostIndex] = 0;
     endParameterChangeGesture (hostIndex);
 }
 
+void VoxletAudioProcessor::reportToHost (int hostIndex, float normalised)
+{
+    setParameterNotifyingHost (hostIndex, normalised);
+}
+
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
+//==============================================================================
+// Host automation towards the edit buffer and the instrument.
+
+void VoxletAudioProcessor::applyHostParameter (int code, int value)
+{
+    auto& model = deviceModel;
+
+    if (code < ParameterCode::programNumber)
+    {
+        model.programGroup->setEditBufferByte (code, value);
+        model.sendParameterNrpn (code, value, model.currentLatencyDelay(), model.sampleRate.load());
+        model.postStateCode (StateCode::parameterChanged (code, value));
+        return;
+    }
+
+    if (value / 40 <= 9)
+    {
+        model.currentGroup = value / 40;
+        model.currentProgram = value % 40;
+    }
+
+    if (model.programChangeAutomation.load())
+        model.selectProgram (currentProgramNumber(), true, false);
+}
+
+void VoxletAudioProcessor::sendControllerParameter (int code, int value)
+{
+    auto* ports = deviceModel.midiPorts.get();
+
+    if (ports == nullptr)
+        return;
+
+    const auto channel = deviceModel.midiChannel.load();
+
+    if (code == ParameterCode::pitchBend)
+    {
+        ports->sendPitchBend (channel, value);
+    }
+    else if (code == ParameterCode::channelPressure)
+    {
+        ports->sendChannelPressure (channel, value);
+    }
+    else if (code >= ParameterCode::firstAftertouch)
+    {
+        ports->sendPolyPressure (channel, code - ParameterCode::firstAftertouch, value);
+    }
+    else
+    {
+        const auto controller = code - ParameterCode::firstController;
+
+        // A host NRPN controller changes what the instrument has selected.
+        if (isNrpnController (controller))
+            deviceModel.resetRunningNrpn();
+
+        ports->sendControlChange (channel, controller, value);
+    }
+}
+
+//==============================================================================
+// Values from the instrument and the editor towards the host.
 
 void VoxletAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster*)
 {
     for (const auto& change : deviceModel.takeHostParameterChanges())
-        if (change.code < 1000)
+        if (change.code >= 0 && change.code < 1000)
             deviceValueChanged (change.code, change.value);
+}
+
+void VoxletAudioProcessor::deviceValueChanged (int parameterCode, int value)
+{
+    const auto& table = deviceModel.parameterTable;
+
+    if (parameterCode < 0)
+        return;
+
+    if (parameterCode < ParameterCode::programNumber)
+    {
+        reportProgramParameter (parameterCode, HostParameterLayout::toNormalised (table, parameterCode, value));
+        return;
+    }
+
+    const auto hostIndex = HostParameterLayout::getHostIndexOfCode (table, parameterCode);
+
+    if (hostIndex < 0)
+        return;
+
+    if (parameterCode > ParameterCode::programNumber)
+        hostParameterValues[(size_t) parameterCode] = value;
+
+    openGesture (hostIndex);
+    reportToHost (hostIndex, HostParameterLayout::toNormalised (table, parameterCode, value));
+    closeGesture (hostIndex);
+}
+
+void VoxletAudioProcessor::reportProgramParameter (int code, float normalised)
+{
+    const auto hostIndex = HostParameterLayout::getHostIndexOfCode (deviceModel.parameterTable, code);
+
+    if (hostIndex < 0)
+        return;
+
+    openGesture (hostIndex);
+    reportToHost (hostIndex, normalised);
+    pendingGestureEnds[(size_t) hostIndex] = true;
+    startTimer (gestureHoldMilliseconds);
 }
 
 void VoxletAudioProcessor::timerCallback()
 {
-    for (int h = 0; h < (int) pendingGestureEnds.size(); ++h)
+    for (int h = 0; h < HostParameterLayout::numParameters; ++h)
     {
-        if (pendingGestureEnds[(size_t) h])
-        {
-            pendingGestureEnds[(size_t) h] = false;
-            closeGesture (h);
-        }
-    }
-}
+        if (! pendingGestureEnds[(size_t) h])
+            continue;
 
-void VoxletAudioProcessor::deviceValueChanged (int, int)
-{
+        pendingGestureEnds[(size_t) h] = false;
+        closeGesture (h);
+    }
 }

@@ -46,6 +46,15 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
     void setCurrentProgramStateInformation (const void* data, int sizeInBytes) override;
 
+    // The index-based parameter interface of the framework, used on purpose.
+    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+    int getNumParameters() override;
+    const juce::String getParameterName (int index) override;
+    float getParameter (int index) override;
+    const juce::String getParameterText (int index) override;
+    void setParameter (int index, float newValue) override;
+    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;
     void timerCallback() override;
     void deviceValueChanged (int parameterCode, int value) override;
@@ -55,7 +64,7 @@ public:
     juce::AudioPlayHead::CurrentPositionInfo lastPosition;
     MidiCntrState deviceModel;
     std::array<juce::uint8, 1200> gestureOpen {};
-    std::array<bool, 1200> pendingGestureEnds {};
+    std::array<bool, 1200> pendingGestureEnds {};   // one flag per host index, closed by the timer
     std::array<std::atomic<int>, 5000> hostParameterValues {};
     MidiClockOutput clockOutput;
     juce::MidiBuffer clockBuffer;
@@ -65,6 +74,11 @@ private:
     void readPlayHead();
     void openGesture (int hostIndex);
     void closeGesture (int hostIndex);
+    void applyHostParameter (int code, int value);
+    void sendControllerParameter (int code, int value);
+    void reportProgramParameter (int code, float normalised);
+    void reportToHost (int hostIndex, float normalised);
+    int currentProgramNumber() const;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VoxletAudioProcessor)
 };
