@@ -70,10 +70,10 @@ int getHostIndexOfCode (const ProgramParameterTable& table, int code)
     if (code >= 0 && code <= ParameterCode::programNumber)
         return table.getHostIndexOfCode (code);
 
-    if (isControllerIndex (code - codeOffset))
-        return code - codeOffset;
+    if (code < ParameterCode::firstController || code > ParameterCode::channelPressure)
+        return -1;
 
-    return -1;
+    return code - codeOffset;
 }
 
 float getMaximum (const ProgramParameterTable& table, int hostIndex)
