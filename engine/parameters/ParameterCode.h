@@ -1,14 +1,17 @@
 #pragma once
 
-// The integer codes shared by the device model, the host-parameter queue and the
-// processor: 0-99 program parameters, then the program number, controllers,
-// poly aftertouch, pitch bend and channel pressure.
+// The codes that name program parameters and controller values between the
+// device model and the host: 0-99 program byte n of the edit buffer, 100 the
+// program number, then controllers, poly aftertouch, pitch bend and pressure.
 namespace ParameterCode
 {
+    constexpr int numProgramParameters = 100;
     constexpr int programNumber = 100;
     constexpr int firstController = 159;
     constexpr int firstAftertouch = 287;
     constexpr int pitchBend = 415;
     constexpr int channelPressure = 416;
-    constexpr int skippedFrom = 1000;
+
+    constexpr int numControllers = 128;
+    constexpr int numAftertouchNotes = 128;
 }

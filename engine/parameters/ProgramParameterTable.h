@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <array>
+
 // What each of the 128 bytes of a program record is: caption, front-panel
 // section, display kind, range, host parameter and control placement; the names
 // of the 59 host parameters that carry program bytes, the maps between host
@@ -28,10 +30,10 @@ public:
     float getMaximum (int code) const;                // code 0-127; 100 is the program number (399)
     juce::String getHostParameterName (int hostIndex) const;
     int getHostMapEntry (int hostIndex) const;        // record byte or 100; -1 outside 0-58
-    int getHostIndexOfCode (int code) const;          // -1 when no host parameter carries the code
+    int getHostIndexOfCode (int code) const;          // codes 0-100; -1 when no host parameter carries the code
     int getReceiveMapEntry (int nrpnNumber) const;    // 0 for numbers the map does not cover
-    int getControlKind (int byte) const;
-    juce::Rectangle<int> getControlBounds (int byte) const;
+    int getControlKind (int byte) const;              // 0 outside 0-127
+    juce::Rectangle<int> getControlBounds (int byte) const;   // empty outside 0-127
 
     // The columns, indexed as the table gives them.
     juce::Array<juce::uint16> controlX, controlY, controlWidth, controlHeight;
