@@ -53,6 +53,8 @@ public:
     float getParameter (int index) override;
     const juce::String getParameterText (int index) override;
     void setParameter (int index, float newValue) override;
+    using juce::AudioProcessor::getParameterName;
+    using juce::AudioProcessor::getParameterText;
     JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;

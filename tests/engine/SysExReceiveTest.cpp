@@ -36,7 +36,10 @@ ByteArray editBufferDump (const ByteArray& record)
 ByteArray globalsDump (const ByteArray& settings)
 {
     ByteArray dump { 0xF0, 0x01, 0x32, 0x0F };
-    dump.insert (dump.end(), settings.begin(), settings.end());
+
+    for (auto b : settings)
+        dump.push_back (b);
+
     dump.push_back (0xF7);
     return dump;
 }
@@ -169,6 +172,7 @@ TEST_F (SysExReceive, GlobalsChannelByte)
     for (const auto& c : cases)
     {
         model->midiChannel = 1;
+        model->setPreferenceByte (6, 1);
         receive (globalsDump ({ 0, 0, (juce::uint8) c.channelByte, 0 }));
 
         EXPECT_EQ (model->midiChannel.load(), c.expected) << c.channelByte;

@@ -1,5 +1,7 @@
 #include "VirtualMidiDevices.h"
 #include <juce_audio_basics/midi/juce_MidiDataConcatenator.h>
+#include <map>
+#include <optional>
 
 struct VirtualMidiDevices::InputState
 {
@@ -65,13 +67,9 @@ public:
         {
             const juce::ScopedLock sl (queueLock);
 
+            // Equal times keep their order: a multimap inserts after equal keys.
             for (const auto metadata : buffer)
-            {
-                const auto due = startMs + 1000.0 * metadata.samplePosition / samplesPerSecond;
-                auto position = std::upper_bound (queue.begin(), queue.end(), due,
-                                                  [] (double t, const juce::MidiMessage& m) { return t < m.getTimeStamp(); });
-                queue.insert (position, juce::MidiMessage (metadata.getMessage(), due));
-            }
+                queue.emplace (startMs + 1000.0 * metadata.samplePosition / samplesPerSecond, metadata.getMessage());
         }
 
         notify();
@@ -91,7 +89,7 @@ private:
     {
         while (! threadShouldExit())
         {
-            std::optional<juce::MidiMessage> next;
+            std::optional<std::pair<double, juce::MidiMessage>> next;
             int waitMs = 500;
             {
                 const juce::ScopedLock sl (queueLock);
@@ -99,14 +97,14 @@ private:
 
                 if (! queue.empty())
                 {
-                    if (queue.front().getTimeStamp() <= now)
+                    if (queue.begin()->first <= now)
                     {
-                        next = queue.front();
+                        next.emplace (*queue.begin());
                         queue.erase (queue.begin());
                     }
                     else
                     {
-                        waitMs = juce::jlimit (1, 500, (int) (queue.front().getTimeStamp() - now));
+                        waitMs = juce::jlimit (1, 500, (int) (queue.begin()->first - now));
                     }
                 }
             }
@@ -117,8 +115,8 @@ private:
                 continue;
             }
 
-            if (next->getTimeStamp() > juce::Time::getMillisecondCounterHiRes() - 200.0)
-                device->receiver (*next);
+            if (next->first > juce::Time::getMillisecondCounterHiRes() - 200.0)
+                device->receiver (next->second);
         }
 
         clearAllPendingMessages();
@@ -126,7 +124,7 @@ private:
 
     std::shared_ptr<VirtualMidiDevices::OutputDevice> device;
     juce::CriticalSection queueLock;
-    std::vector<juce::MidiMessage> queue;
+    std::multimap<double, juce::MidiMessage> queue;   // due time in ms; no element ever moves
 };
 
 //==============================================================================
