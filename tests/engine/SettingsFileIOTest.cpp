@@ -73,10 +73,13 @@ TEST_F (SettingsFileIO, CappedReadGivesWholeFileOrNothing)
 
         if (c.size >= 0)
         {
+            written.setSize ((size_t) c.size);
+
             for (int i = 0; i < c.size; ++i)
-                written.append (&i, 1);
+                written[i] = (char) i;
 
             TestSettings::writeFile (target.getFileName(), written);
+            ASSERT_TRUE (target.create().wasOk());   // writing no bytes deletes the file
         }
 
         const auto read = readWholeFileCapped (target, cap);
@@ -100,6 +103,7 @@ TEST_F (SettingsFileIO, AtomicWriteCreatesFoldersAndReplacesWholeFile)
     EXPECT_EQ (TestSettings::readFile (target.getFileName()), blockOf ("short"));
 
     EXPECT_TRUE (writeFileAtomically (target, {}));
+    EXPECT_TRUE (target.existsAsFile());
     EXPECT_EQ (target.getSize(), 0);
 
     EXPECT_FALSE (temporaryFileFor (target).exists());
