@@ -1,53 +1,60 @@
 #include "engine/device/MidiCntrState.h"
-#include "engine/files/PreferencesLayout.h"
+#include "engine/files/AtomicFileWrite.h"
+#include "engine/files/CappedFileRead.h"
+#include "engine/files/GroupStore.h"
+#include "engine/files/LatencySettings.h"
+#include "engine/files/PortSettingsFile.h"
+#include "engine/files/PreferencesBlock.h"
+#include "engine/files/SettingsPaths.h"
 #include "engine/programs/FactoryPrograms.h"
 
-juce::File MidiCntrState::getSettingsFolder()
-{
-    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("VoxletSettings");
-}
+juce::File MidiCntrState::getSettingsFolder()    { return SettingsPaths::settingsFolder(); }
+juce::File MidiCntrState::getPreferencesFile()   { return SettingsPaths::preferencesFile(); }
+juce::File MidiCntrState::getBankStoreFile()     { return SettingsPaths::groupStoreFile(); }
+juce::File MidiCntrState::getPortSettingsFile()  { return SettingsPaths::portSettingsFile(); }
 
-juce::File MidiCntrState::getPreferencesFile()   { return getSettingsFolder().getChildFile ("p5plugst.dat"); }
-juce::File MidiCntrState::getBankStoreFile()     { return getSettingsFolder().getChildFile ("Ph5_data.dat"); }
-juce::File MidiCntrState::getPortSettingsFile()  { return getSettingsFolder().getChildFile ("ravozad5plports.dat"); }
-
+//==============================================================================
 void MidiCntrState::loadOrSavePreferences (int mode)
 {
-    if (mode == 0)
+    const auto file = getPreferencesFile();
+
+    if (mode != 0)
+    {
+        writeFileAtomically (file, getPreferencesCopy());
+        return;
+    }
+
+    if (! SettingsPaths::isPresent (file))
+    {
         setDefaultPreferences();
+        writeFileAtomically (file, getPreferencesCopy());
+        return;
+    }
+
+    auto loaded = PreferencesBlock::fromFileBytes (readWholeFileCapped (file, SettingsPaths::maxFileSize));
+    auto block = loaded.has_value() ? std::move (*loaded) : PreferencesBlock::fresh();
+
+    const juce::SpinLock::ScopedLockType sl (preferencesLock);
+    preferences.swapWith (block);
 }
 
 void MidiCntrState::setDefaultPreferences()
 {
+    auto block = PreferencesBlock::fresh();
     const juce::SpinLock::ScopedLockType sl (preferencesLock);
-    preferences.setSize (PreferencesLayout::blockSize);
-    preferences.fillWith (0);
+    preferences.swapWith (block);
 }
 
 int MidiCntrState::getPreferenceInt (int position) const
 {
     const juce::SpinLock::ScopedLockType sl (preferencesLock);
-
-    if (position < 0 || (size_t) position + 4 > preferences.getSize())
-        return 0;
-
-    auto* b = static_cast<const juce::uint8*> (preferences.getData()) + position;
-    return (int) (((juce::uint32) b[0] << 24) | ((juce::uint32) b[1] << 16) | ((juce::uint32) b[2] << 8) | b[3]);
+    return PreferencesBlock::readInt (preferences, position);
 }
 
 void MidiCntrState::setPreferenceInt (int position, int value)
 {
     const juce::SpinLock::ScopedLockType sl (preferencesLock);
-
-    if (position < 0 || (size_t) position + 4 > preferences.getSize())
-        return;
-
-    auto* b = static_cast<juce::uint8*> (preferences.getData()) + position;
-    const auto v = (juce::uint32) value;
-    b[0] = (juce::uint8) (v >> 24);
-    b[1] = (juce::uint8) (v >> 16);
-    b[2] = (juce::uint8) (v >> 8);
-    b[3] = (juce::uint8) v;
+    PreferencesBlock::writeInt (preferences, position, value);
 }
 
 int MidiCntrState::getPreferenceByte (int position) const
@@ -70,19 +77,126 @@ juce::MemoryBlock MidiCntrState::getPreferencesCopy() const
     return preferences;
 }
 
-void MidiCntrState::setLatencySettings (int, const juce::Array<int>&) {}
-void MidiCntrState::loadLatencySettings() {}
-
-juce::MemoryBlock MidiCntrState::readGroupStore() const   { return {}; }
-juce::MemoryBlock MidiCntrState::buildGroupStore() const  { return {}; }
-void MidiCntrState::saveGroupStore() {}
-
-void MidiCntrState::fillGroupsFromStore (const juce::MemoryBlock&)
+//==============================================================================
+// The delays go in before the mode, so a mode that switches delays on never
+// meets the old delays.
+static void applyLatency (std::array<std::atomic<int>, 7>& target, std::atomic<int>& mode,
+                          const LatencySettings::Delays& delays, int newMode)
 {
-    for (int g = 0; g < ProgramRecord::numGroups; ++g)
-        groups[g]->loadFactoryBank (g % FactoryPrograms::numFactoryGroups);
+    for (size_t k = 0; k < target.size(); ++k)
+        target[k].store (delays[k]);
+
+    mode.store (newMode);
 }
 
-void MidiCntrState::loadOrSavePortSettings (int) {}
-void MidiCntrState::readPortSettings() {}
-void MidiCntrState::writePortSettings() {}
+void MidiCntrState::setLatencySettings (int mode, const juce::Array<int>& delays)
+{
+    const auto values = LatencySettings::fromArray (delays);
+    {
+        const juce::SpinLock::ScopedLockType sl (preferencesLock);
+        LatencySettings::store (preferences, mode, values);
+    }
+    applyLatency (latencyDelays, latencyMode, values, mode);
+}
+
+void MidiCntrState::loadLatencySettings()
+{
+    LatencySettings::Delays values;
+    {
+        const juce::SpinLock::ScopedLockType sl (preferencesLock);
+
+        if (! LatencySettings::hasMarker (preferences))
+            LatencySettings::reset (preferences);
+
+        values = LatencySettings::readDelays (preferences);
+    }
+    applyLatency (latencyDelays, latencyMode, values, 0);
+}
+
+//==============================================================================
+juce::MemoryBlock MidiCntrState::readGroupStore() const
+{
+    return readWholeFileCapped (getBankStoreFile(), SettingsPaths::maxFileSize);
+}
+
+juce::MemoryBlock MidiCntrState::buildGroupStore() const
+{
+    GroupStore::Groups data;
+
+    for (int g = 0; g < ProgramRecord::numGroups; ++g)
+        if (auto* group = getGroup (g))
+            data[(size_t) g] = group->getProgramData();
+
+    return GroupStore::build (data);
+}
+
+void MidiCntrState::saveGroupStore()
+{
+    writeFileAtomically (getBankStoreFile(), buildGroupStore());
+}
+
+void MidiCntrState::fillGroupsFromStore (const juce::MemoryBlock& store)
+{
+    auto stored = GroupStore::parse (store);
+
+    for (int g = 0; g < ProgramRecord::numGroups; ++g)
+    {
+        auto* group = getGroup (g);
+
+        if (group == nullptr)
+            continue;
+
+        auto& data = stored[(size_t) g];
+
+        if (data.has_value())
+            group->setProgramData (std::move (*data));
+        else
+            group->loadFactoryBank (g % FactoryPrograms::numFactoryGroups);
+    }
+}
+
+//==============================================================================
+static void writePortFile (const juce::StringArray& items)
+{
+    writeFileAtomically (MidiCntrState::getPortSettingsFile(), PortSettingsFile::build (items));
+}
+
+void MidiCntrState::loadOrSavePortSettings (int mode)
+{
+    PortSettingsFile::ensureItems (portSettings);
+
+    if (mode != 0)
+        writePortSettings();
+    else if (SettingsPaths::isPresent (getPortSettingsFile()))
+        readPortSettings();
+    else
+        writePortFile (portSettings);
+}
+
+void MidiCntrState::readPortSettings()
+{
+    PortSettingsFile::ensureItems (portSettings);
+    const auto bytes = readWholeFileCapped (getPortSettingsFile(), SettingsPaths::maxFileSize);
+
+    if (bytes.getSize() <= PortSettingsFile::largestRewrittenFile)
+    {
+        writePortFile (portSettings);
+        return;
+    }
+
+    auto parsed = PortSettingsFile::parse (bytes, portSettings);
+    portSettings = parsed.items;
+
+    if (parsed.sysExChunkOption != 0 && midiPorts != nullptr)
+        midiPorts->largeSysEx = parsed.sysExChunkOption;
+}
+
+void MidiCntrState::writePortSettings()
+{
+    PortSettingsFile::ensureItems (portSettings);
+
+    if (midiPorts != nullptr)
+        portSettings.set (PortSettingsFile::sysExChunkOption, juce::String (midiPorts->largeSysEx.load()));
+
+    writePortFile (portSettings);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Writes the bytes to a temporary file next to the target, then renames it over
+// the target, creating missing folders on the way. When any step fails the old
+// file is left as it was and false is returned.
+bool writeFileAtomically (const juce::File& target, const juce::MemoryBlock& bytes);
+
+// The temporary file this process uses for the target.
+juce::File temporaryFileFor (const juce::File& target);

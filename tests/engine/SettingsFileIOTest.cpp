@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/files/AtomicFileWrite.h"
+#include "engine/files/CappedFileRead.h"
+#include "engine/files/SettingsPaths.h"
+#include "tests/support/SettingsFolder.h"
+
+namespace
+{
+juce::MemoryBlock blockOf (const std::string& text)
+{
+    return juce::MemoryBlock (text.data(), text.size());
+}
+
+class SettingsFileIO : public ::testing::Test
+{
+protected:
+    void SetUp() override     { TestSettings::clear(); }
+    void TearDown() override  { TestSettings::clear(); }
+
+    juce::File target = SettingsPaths::settingsFolder().getChildFile ("example.dat");
+};
+}
+
+TEST_F (SettingsFileIO, PathsLieInTheSettingsFolder)
+{
+    const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("VoxletSettings");
+
+    EXPECT_EQ (SettingsPaths::settingsFolder(), folder);
+    EXPECT_EQ (SettingsPaths::preferencesFile(), folder.getChildFile ("p5plugst.dat"));
+    EXPECT_EQ (SettingsPaths::groupStoreFile(), folder.getChildFile ("Ph5_data.dat"));
+    EXPECT_EQ (SettingsPaths::portSettingsFile(), folder.getChildFile ("ravozad5plports.dat"));
+}
+
+TEST_F (SettingsFileIO, OnlyAFileCountsAsPresent)
+{
+    EXPECT_FALSE (SettingsPaths::isPresent (target));
+
+    ASSERT_TRUE (target.createDirectory().wasOk());
+    EXPECT_FALSE (SettingsPaths::isPresent (target));
+
+    ASSERT_TRUE (target.deleteRecursively());
+    TestSettings::writeFile (target.getFileName(), blockOf ("x"));
+    EXPECT_TRUE (SettingsPaths::isPresent (target));
+}
+
+TEST_F (SettingsFileIO, CappedReadGivesWholeFileOrNothing)
+{
+    constexpr size_t cap = 64;
+
+    struct Case { const char* name; int size; bool folder; size_t expectedSize; };
+    const Case cases[] {
+        { "missing",       -1, false, 0 },
+        { "folder",        -1, true,  0 },
+        { "empty",          0, false, 0 },
+        { "one byte",       1, false, 1 },
+        { "exactly cap",   64, false, 64 },
+        { "one over cap",  65, false, 0 },
+        { "far over cap", 100000, false, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        TestSettings::clear();
+
+        juce::MemoryBlock written;
+
+        if (c.folder)
+        {
+            ASSERT_TRUE (target.createDirectory().wasOk());
+        }
+
+        if (c.size >= 0)
+        {
+            written.setSize ((size_t) c.size);
+
+            for (int i = 0; i < c.size; ++i)
+                written[i] = (char) i;
+
+            TestSettings::writeFile (target.getFileName(), written);
+            ASSERT_TRUE (target.create().wasOk());   // writing no bytes deletes the file
+        }
+
+        const auto read = readWholeFileCapped (target, cap);
+        EXPECT_EQ (read.getSize(), c.expectedSize);
+
+        if (c.expectedSize > 0)
+        {
+            EXPECT_EQ (read, written);
+        }
+    }
+}
+
+TEST_F (SettingsFileIO, AtomicWriteCreatesFoldersAndReplacesWholeFile)
+{
+    ASSERT_FALSE (SettingsPaths::settingsFolder().exists());
+
+    EXPECT_TRUE (writeFileAtomically (target, blockOf ("a much longer first content")));
+    EXPECT_EQ (TestSettings::readFile (target.getFileName()), blockOf ("a much longer first content"));
+
+    EXPECT_TRUE (writeFileAtomically (target, blockOf ("short")));
+    EXPECT_EQ (TestSettings::readFile (target.getFileName()), blockOf ("short"));
+
+    EXPECT_TRUE (writeFileAtomically (target, {}));
+    EXPECT_TRUE (target.existsAsFile());
+    EXPECT_EQ (target.getSize(), 0);
+
+    EXPECT_FALSE (temporaryFileFor (target).exists());
+    EXPECT_EQ (temporaryFileFor (target).getParentDirectory(), target.getParentDirectory());
+}
+
+TEST_F (SettingsFileIO, StaleTemporaryFileDoesNotLeakIntoTheResult)
+{
+    TestSettings::writeFile (temporaryFileFor (target).getFileName(), blockOf ("left over from a crash, and long"));
+
+    EXPECT_TRUE (writeFileAtomically (target, blockOf ("new")));
+    EXPECT_EQ (TestSettings::readFile (target.getFileName()), blockOf ("new"));
+}
+
+TEST_F (SettingsFileIO, OldFileSurvivesWhenTheTemporaryFileCannotBeMade)
+{
+    TestSettings::writeFile (target.getFileName(), blockOf ("old content"));
+
+    // A folder holding a file where the temporary file would go: works as root too.
+    const auto blocker = temporaryFileFor (target);
+    ASSERT_TRUE (blocker.getChildFile ("inside").create().wasOk());
+
+    EXPECT_FALSE (writeFileAtomically (target, blockOf ("new content")));
+    EXPECT_EQ (TestSettings::readFile (target.getFileName()), blockOf ("old content"));
+    EXPECT_TRUE (blocker.isDirectory());
+}
+
+TEST_F (SettingsFileIO, FolderInPlaceOfTheTargetIsLeftAlone)
+{
+    ASSERT_TRUE (target.createDirectory().wasOk());
+
+    EXPECT_FALSE (writeFileAtomically (target, blockOf ("bytes")));
+    EXPECT_TRUE (target.isDirectory());
+    EXPECT_FALSE (temporaryFileFor (target).exists());
+}
