@@ -12,6 +12,17 @@ public:
     explicit MidiDeviceListEntry (const juce::MidiDeviceInfo& info)
         : name (info.name), identifier (info.identifier) {}
 
+    ~MidiDeviceListEntry() override
+    {
+        if (input != nullptr)
+            input->stop();
+    }
+
+    bool matches (const juce::MidiDeviceInfo& info) const
+    {
+        return name == info.name && identifier == info.identifier;
+    }
+
     juce::String name;
     juce::String identifier;
     std::unique_ptr<MidiInputPort> input;
@@ -20,6 +31,15 @@ public:
 
 // The lists of available devices, the one open input and output, and every
 // send towards the instrument. Every send does nothing while no output is open.
+//
+// The open input and output are tracked by their entries, so a rescan that
+// moves or removes list positions never makes a close reach another device.
+// Senders on any thread reach the open output only under senderLock, held just
+// long enough to queue their messages; opening and closing swap the output
+// under that lock and destroy the old one after releasing it. A long SysEx
+// writes directly to the device for seconds, so it holds only outputLifetimeLock,
+// which closing also takes: the device cannot go away under it, while senders
+// keep queueing without waiting.
 class MIDI_PORTS_Control : public juce::Component,
                            private juce::Timer
 {
@@ -32,9 +52,14 @@ public:
     void refreshOutputNames();
     bool deviceListDiffers (const juce::Array<juce::MidiDeviceInfo>& devices, bool isInput) const;
     void refreshDeviceList (bool isInput);
+    int indexOfIdentifier (bool isInput, const juce::String& identifier) const;
+
+    // Closes the open input or output, wherever its entry now lies in the list;
+    // an index below 0 means the caller has nothing open and nothing happens.
     void closePort (bool isInput, int index);
 
-    // Opening entry index of a list (message thread); true when it opened.
+    // Opening entry index of a list (message thread), after closing the port of
+    // that direction that is open; true when it opened.
     bool openInput (int index, juce::MidiInputCallback* callback);
     bool openOutput (int index);
 
@@ -51,6 +76,10 @@ public:
     void sendMessageDelayed (const juce::MidiMessage& message, int position, int delayMs, double sampleRate);
     void sendSysEx (const juce::MemoryBlock& block);
 
+    static constexpr int smallSysExChunk = 256;
+    static constexpr int largeSysExChunk = 6000;
+    int sysExChunkSize() const noexcept    { return largeSysEx.load() != 0 ? largeSysExChunk : smallSysExChunk; }
+
     bool isOutputOpen() const noexcept     { return outputOpen.load(); }
     bool isInputOpen() const noexcept      { return inputOpen.load(); }
 
@@ -63,6 +92,19 @@ public:
 
 private:
     void timerCallback() override;
+
+    void closeInput();
+    void closeOutput();
+    void followOpenEntry (bool isInput);
+    void queueBlock (const juce::MidiBuffer& buffer, double startMs, double positionsPerSecond);
+    void sendShortMessage (const juce::MidiMessage& message);
+    void writeSysExInPieces (const juce::uint8* data, int size, int chunk);
+
+    MidiDeviceListEntry::Ptr openInputEntry, openOutputEntry;
+
+    juce::CriticalSection outputLifetimeLock;
+    juce::CriticalSection senderLock;
+    MidiOutputPort* sendingOutput = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MIDI_PORTS_Control)
 };
