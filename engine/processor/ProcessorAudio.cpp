@@ -34,6 +34,8 @@ void VoxletAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
 
         if (deviceModel.midiPorts != nullptr && deviceModel.midiPorts->isOutputOpen())
         {
+            // The clock switch takes effect at once, also while the host plays.
+            clockOutput.enabled = deviceModel.clockOutputEnabled.load();
             clockOutput.renderBlock (lastPosition, &clockBuffer, numSamples, (double) rate);
 
             if (! clockBuffer.isEmpty() && deviceModel.clockOutputEnabled.load())
