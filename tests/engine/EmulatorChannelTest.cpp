@@ -30,8 +30,8 @@ TEST (EmulatorChannel, AppliesNrpnInItsFullAndRunningForms)
     } cases[] {
         { "full", { { 0xb2, 99, 0 }, { 0xb2, 98, 5 }, { 0xb2, 6, 0 }, { 0xb2, 38, 64 } }, { { 5, 64 } }, 5, 64 },
         { "running status in one piece", { { 0xb2, 99, 0, 98, 5, 6, 1, 38, 16 } }, { { 5, 144 } }, 5, 144 },
-        { "CC 38 alone repeats the number", { { 0xb2, 99, 0, 98, 5, 6, 0, 38, 64 }, { 0xb2, 38, 65 } },
-          { { 5, 64 }, { 5, 65 } }, 5, 65 },
+        { "CC 38 alone repeats the number and value MSB", { { 0xb2, 99, 0, 98, 5, 6, 1, 38, 0 }, { 0xb2, 38, 3 } },
+          { { 5, 128 }, { 5, 131 } }, 5, 131 },
         { "CC 6 and 38", { { 0xb2, 99, 0, 98, 7, 6, 0, 38, 64 }, { 0xb2, 6, 1 }, { 0xb2, 38, 2 } },
           { { 7, 64 }, { 7, 130 } }, 7, 130 },
         { "CC 6 alone completes nothing", { { 0xb2, 99, 0, 98, 7, 6, 0, 38, 64 }, { 0xb2, 6, 1 } }, { { 7, 64 } }, 7, 64 },

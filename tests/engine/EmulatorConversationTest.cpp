@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "EmulatorSystemSide.h"
+#include <set>
 
 namespace
 {

@@ -38,6 +38,8 @@ DorizarEmulator::~DorizarEmulator()
         link->owner = nullptr;
     }
 
+    signalThreadShouldExit();
+    notify();
     stopThread (5000);
     devices.removeInput (name);
     devices.removeOutput (name);
