@@ -18,6 +18,7 @@ target_compile_definitions(quendrel_juce
         JUCE_USE_FLAC=0
         JUCE_USE_OGGVORBIS=0
         JUCE_PLUGINHOST_VST3=1
+        JUCE_FORCE_USE_LEGACY_PARAM_IDS=1   # VST3 parameter ids 0-316 are the host indices
     INTERFACE
         $<TARGET_PROPERTY:quendrel_juce,COMPILE_DEFINITIONS>)
 

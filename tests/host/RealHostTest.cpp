@@ -173,3 +173,44 @@ TEST (RealHost, SavesAndRestoresTheWholeProgramGroup)
                                static_cast<const char*> (component.getData()) + start, 24 + 40 * 128))
         << "all 40 programs come back as saved";
 }
+
+TEST (RealHost, ExposesTheHostParametersInOrder)
+{
+    HostedPlugin host;
+    ASSERT_NE (host.instance, nullptr);
+    const auto& parameters = host.instance->getParameters();
+    ASSERT_GE (parameters.size(), 317);
+
+    const std::pair<int, const char*> names[] { { 0, "PROGRAM" }, { 1, "VOLUME" }, { 2, "OSC A FREQ" }, { 19, "FILTER CUTOFF" },
+                                                { 20, "FILTER RESONANCE " }, { 58, "UNISON ASSIGN" }, { 59, "CC# 0" },
+                                                { 186, "CC# 127" }, { 187, "AT# 0" }, { 314, "AT# 127" },
+                                                { 315, "PITCHBEND" }, { 316, "CHANNELPRESS" } };
+
+    for (auto [index, name] : names)
+        EXPECT_EQ (parameters[index]->getName (100), name) << index;
+
+    for (int index = 0; index < 317; ++index)
+        EXPECT_EQ (dynamic_cast<juce::HostedAudioProcessorParameter*> (parameters[index])->getParameterID(), juce::String (index))
+            << "VST3 parameter ids are the host indices";
+}
+
+TEST (RealHost, HostAutomationReachesTheCurrentProgram)
+{
+    HostedPlugin host;
+    ASSERT_NE (host.instance, nullptr);
+    auto& plugin = *host.instance;
+    ASSERT_TRUE (plugin.enableAllBuses());
+    plugin.prepareToPlay (48000.0, 512);
+
+    // FILTER CUTOFF (record byte 17, range 0-120) to 60.
+    auto* cutoff = plugin.getParameters()[19];
+    cutoff->setValueNotifyingHost (0.5f);
+
+    juce::AudioBuffer<float> buffer (2, 512);
+    buffer.clear();
+    juce::MidiBuffer midi;
+    plugin.processBlock (buffer, midi);
+    plugin.releaseResources();
+
+    EXPECT_EQ (cutoff->getCurrentValueAsText(), "60") << "the text is read from the plug-in's current program";
+}
