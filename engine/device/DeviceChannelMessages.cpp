@@ -5,6 +5,7 @@ namespace
 {
 constexpr int noteKeepMilliseconds = 500;
 constexpr int maxDeviceNotes = 4096;
+constexpr double maxNrpnQueueAheadMs = 60000.0;
 
 bool isNoteOff (const juce::MidiMessage& m)   { return m.isNoteOff (true); }
 bool isNoteOn (const juce::MidiMessage& m)    { return m.isNoteOn (false); }
@@ -71,23 +72,7 @@ void MidiCntrState::handleDeviceChannelMessage (const juce::MidiMessage& message
 {
     if (isNoteOn (message) || isNoteOff (message))
     {
-        const juce::ScopedLock sl (deviceLock);
-
-        if (deviceToHostBuffer.isEmpty())
-            deviceToHostBase = juce::Time::getMillisecondCounter();
-
-        // Positions count from the first waiting note, so they never overflow.
-        const auto t = (int) (juce::Time::getMillisecondCounter() - deviceToHostBase);
-        juce::MidiBuffer kept;
-
-        for (const auto event : deviceToHostBuffer)
-            if (event.samplePosition >= t - noteKeepMilliseconds)
-                kept.addEvent (event.getMessage(), event.samplePosition);
-
-        if (kept.getNumEvents() < maxDeviceNotes)
-            kept.addEvent (message, t);
-
-        deviceToHostBuffer.swapWith (kept);
+        keepNoteForHost (message);
         return;
     }
 
@@ -117,6 +102,32 @@ void MidiCntrState::handleDeviceChannelMessage (const juce::MidiMessage& message
     }
 }
 
+// Positions count in milliseconds from the first waiting note, so they never
+// overflow however long the machine runs.
+void MidiCntrState::keepNoteForHost (const juce::MidiMessage& message)
+{
+    const juce::ScopedLock sl (deviceLock);
+
+    if (deviceToHostBuffer.isEmpty())
+        deviceToHostBase = juce::Time::getMillisecondCounter();
+
+    const auto t = (int) (juce::Time::getMillisecondCounter() - deviceToHostBase);
+
+    if (deviceToHostBuffer.getFirstEventTime() < t - noteKeepMilliseconds)
+    {
+        juce::MidiBuffer kept;
+
+        for (const auto event : deviceToHostBuffer)
+            if (event.samplePosition >= t - noteKeepMilliseconds)
+                kept.addEvent (event.getMessage(), event.samplePosition);
+
+        deviceToHostBuffer.swapWith (kept);
+    }
+
+    if (deviceToHostBuffer.getNumEvents() < maxDeviceNotes)
+        deviceToHostBuffer.addEvent (message, t);
+}
+
 void MidiCntrState::handleControlChange (const juce::MidiMessage& message)
 {
     const auto value = (juce::uint8) message.getControllerValue();
@@ -139,9 +150,8 @@ void MidiCntrState::handleControlChange (const juce::MidiMessage& message)
     if (! ((code >= 1 && code <= 100) || (code == 0 && receivedNumber == 0)))
         return;
 
-    // Values beyond the parameter's range never reach the edit buffer, the host or the echo.
-    const auto limited = juce::jlimit (parameterTable.getMinimum (code), (int) parameterTable.getMaximum (code), (int) receivedValue);
-    queueHostParameter (code, limited);
+    // Queued as received; the processor limits it to the parameter's range.
+    queueHostParameter (code, receivedValue);
 }
 
 //==============================================================================
@@ -157,8 +167,12 @@ void MidiCntrState::selectProgram (int index, bool send, bool notifyHost)
 
     const auto group = currentGroup.load();
     const auto program = currentProgram.load();
+    auto* source = groups[group];
 
-    programGroup->setEditBuffer (groups[group]->getProgram (program));
+    if (source == nullptr)
+        return;
+
+    programGroup->setEditBuffer (source->getProgram (program));
     postStateCode (StateCode::EditBufferChanged);
 
     if (notifyHost && programChangeAutomation.load())
@@ -189,7 +203,21 @@ void MidiCntrState::sendNrpn (int number, int value)
     // Another number is now selected on the instrument.
     const juce::ScopedLock sl (nrpnLock);
     lastSentNrpnIndex = -1;
-    midiPorts->sendBlockNow (buffer);
+    midiPorts->sendBlockAt (buffer, nextNrpnStartTime (0), 1000.0);
+}
+
+void MidiCntrState::sendNrpnController (int controller, int value)
+{
+    if (midiPorts == nullptr || ! midiPorts->isOutputOpen())
+        return;
+
+    juce::MidiBuffer buffer;
+    buffer.addEvent (juce::MidiMessage::controllerEvent (midiChannel.load(), controller & 0x7F, value & 0x7F), 0);
+
+    // Whatever the host selects, the next parameter names its own number again.
+    const juce::ScopedLock sl (nrpnLock);
+    lastSentNrpnIndex = -1;
+    midiPorts->sendBlockAt (buffer, nextNrpnStartTime (0), 1000.0);
 }
 
 void MidiCntrState::sendParameterNrpn (int index, int value, int delayMs, double rate)
@@ -203,11 +231,7 @@ void MidiCntrState::sendParameterNrpn (int index, int value, int delayMs, double
     const auto channel = midiChannel.load();
 
     const juce::ScopedLock sl (nrpnLock);
-
-    // The shortcut holds only while these messages reach the wire after the
-    // ones that selected the number.
-    const auto due = juce::Time::getMillisecondCounterHiRes() + juce::jmax (0, delayMs);
-    const bool sameNumber = index == lastSentNrpnIndex && due >= lastSentNrpnDueTime;
+    const bool sameNumber = index == lastSentNrpnIndex;
     juce::MidiBuffer buffer;
 
     if (! sameNumber)
@@ -229,12 +253,21 @@ void MidiCntrState::sendParameterNrpn (int index, int value, int delayMs, double
 
     buffer.addEvent (juce::MidiMessage::controllerEvent (channel, 38, valueLsb), 0);
     lastSentValueLsb = valueLsb;
-    lastSentNrpnDueTime = due;
+    midiPorts->sendBlockAt (buffer, nextNrpnStartTime (delayMs), rate);
+}
 
-    if (delayMs > 0)
-        midiPorts->sendBlockDelayed (buffer, delayMs, rate);
-    else
-        midiPorts->sendBlockNow (buffer);
+// NRPN controllers never overtake those already queued, whatever their delay:
+// the wire then carries them in the order they were sent, which is the order
+// the running state assumes. Called with nrpnLock held.
+double MidiCntrState::nextNrpnStartTime (int delayMs)
+{
+    const auto now = MIDI_PORTS_Control::nowMs();
+
+    // A time that far ahead is left from before the counter wrapped round.
+    const auto queuedUntil = lastSentNrpnDueTime - now > maxNrpnQueueAheadMs ? 0.0 : lastSentNrpnDueTime;
+
+    lastSentNrpnDueTime = juce::jmax (now + juce::jmax (0, delayMs), queuedUntil);
+    return lastSentNrpnDueTime;
 }
 
 void MidiCntrState::resetRunningNrpn()
@@ -263,11 +296,9 @@ void MidiCntrState::exchangeHostMidi (juce::MidiBuffer& hostBuffer, int numSampl
 
     hostBuffer.clear();
 
+    // A block without samples has no place for the notes: they wait for the next.
     if (deviceToHostBuffer.isEmpty() || numSamples <= 0)
-    {
-        deviceToHostBuffer.clear();
         return;
-    }
 
     const auto first = deviceToHostBuffer.getFirstEventTime();
     const auto last = deviceToHostBuffer.getLastEventTime();

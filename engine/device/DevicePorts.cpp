@@ -80,6 +80,9 @@ void MidiCntrState::openMidiPort (bool isInput, int index)
 
     midiPorts->refreshOutputNames();
     midiPorts->openOutput (index);
+
+    // Another output: the instrument behind it has no NRPN number selected by us.
+    resetRunningNrpn();
 }
 
 void MidiCntrState::openSavedPorts()

@@ -76,6 +76,7 @@ public:
     void selectGroupAndProgram (int group, int program);
     void sendNrpn (int number, int value);
     void sendParameterNrpn (int index, int value, int delayMs, double rate);
+    void sendNrpnController (int controller, int value);
     void resetRunningNrpn();
     void sendNoteOn (int channel, int note, int velocity);
     void sendNoteOff (int channel, int note);
@@ -155,7 +156,7 @@ public:
     std::atomic<int> currentGroup { 0 }, currentProgram { 0 };
     std::array<juce::uint8, 100> globals {};
     int lastSentNrpnIndex = -1, lastSentValueMsb = 0, lastSentValueLsb = 0;
-    double lastSentNrpnDueTime = 0.0;
+    double lastSentNrpnDueTime = 0.0;     // the latest time an NRPN controller is queued for (nowMs clock)
     juce::uint8 receivedNumberLsb = 0xFF, receivedNumberMsb = 0xFF, receivedValueLsb = 0, receivedValueMsb = 0;
     juce::uint16 receivedNumber = 0, receivedValue = 0;
     float keyboardScale = 1.0f;
@@ -178,6 +179,8 @@ private:
     void receiveProgramDump (const juce::uint8* data, size_t size);
     void receiveGlobalsDump (const juce::uint8* data, size_t size);
     void continueBulkReceive (int group, int program);
+    double nextNrpnStartTime (int delayMs);
+    void keepNoteForHost (const juce::MidiMessage& message);
 
     mutable juce::SpinLock preferencesLock;
     juce::CriticalSection nrpnLock;

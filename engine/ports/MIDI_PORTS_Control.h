@@ -74,11 +74,17 @@ public:
     void sendBlockNow (const juce::MidiBuffer& buffer);
     void sendBlockDelayed (const juce::MidiBuffer& buffer, int delayMs, double sampleRate);
     void sendMessageDelayed (const juce::MidiMessage& message, int position, int delayMs, double sampleRate);
+    void sendBlockAt (const juce::MidiBuffer& buffer, double startMs, double sampleRate);
     void sendSysEx (const juce::MemoryBlock& block);
 
     static constexpr int smallSysExChunk = 256;
     static constexpr int largeSysExChunk = 6000;
     int sysExChunkSize() const noexcept    { return largeSysEx.load() != 0 ? largeSysExChunk : smallSysExChunk; }
+
+    // What every send is stamped against: the framework's millisecond counter,
+    // the clock its output threads compare with. One clock for all sends keeps
+    // messages sent one after the other in that order on the wire.
+    static double nowMs() noexcept         { return (double) juce::Time::getMillisecondCounter(); }
 
     bool isOutputOpen() const noexcept     { return outputOpen.load(); }
     bool isInputOpen() const noexcept      { return inputOpen.load(); }

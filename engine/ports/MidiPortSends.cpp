@@ -89,12 +89,12 @@ void MIDI_PORTS_Control::sendShortMessage (const juce::MidiMessage& message)
 //==============================================================================
 void MIDI_PORTS_Control::sendBlockNow (const juce::MidiBuffer& buffer)
 {
-    queueBlock (buffer, (double) juce::Time::getMillisecondCounter(), 1000.0);
+    queueBlock (buffer, nowMs(), 1000.0);
 }
 
 void MIDI_PORTS_Control::sendBlockDelayed (const juce::MidiBuffer& buffer, int delayMs, double sampleRate)
 {
-    queueBlock (buffer, juce::Time::getMillisecondCounterHiRes() + juce::jmax (0, delayMs), validRate (sampleRate));
+    queueBlock (buffer, nowMs() + juce::jmax (0, delayMs), validRate (sampleRate));
 }
 
 // Every position waits the same delay, position 0 included: the thru messages
@@ -107,7 +107,13 @@ void MIDI_PORTS_Control::sendMessageDelayed (const juce::MidiMessage& message, i
 
     juce::MidiBuffer buffer;
     buffer.addEvent (message, juce::jmax (0, position));
-    queueBlock (buffer, (double) juce::Time::getMillisecondCounter() + juce::jmax (0, delayMs), validRate (sampleRate));
+    queueBlock (buffer, nowMs() + juce::jmax (0, delayMs), validRate (sampleRate));
+}
+
+// For senders that keep their own order on the wire: startMs counts on nowMs().
+void MIDI_PORTS_Control::sendBlockAt (const juce::MidiBuffer& buffer, double startMs, double sampleRate)
+{
+    queueBlock (buffer, startMs, validRate (sampleRate));
 }
 
 void MIDI_PORTS_Control::queueBlock (const juce::MidiBuffer& buffer, double startMs, double positionsPerSecond)

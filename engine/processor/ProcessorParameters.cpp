@@ -5,7 +5,8 @@
 
 namespace
 {
-constexpr int gestureHoldMilliseconds = 200;
+constexpr juce::uint32 gestureHoldMilliseconds = 200;
+constexpr int gestureCheckMilliseconds = 10;
 constexpr int lastProgramHostIndex = HostParameterLayout::firstControllerIndex - 1;   // 58
 
 bool isNrpnController (int controller)
@@ -166,9 +167,9 @@ void VoxletAudioProcessor::sendControllerParameter (int code, int value)
 
         // A host NRPN controller changes what the instrument has selected.
         if (isNrpnController (controller))
-            deviceModel.resetRunningNrpn();
-
-        ports->sendControlChange (channel, controller, value);
+            deviceModel.sendNrpnController (controller, value);
+        else
+            ports->sendControlChange (channel, controller, value);
     }
 }
 
@@ -191,7 +192,9 @@ void VoxletAudioProcessor::deviceValueChanged (int parameterCode, int value)
 
     if (parameterCode < ParameterCode::programNumber)
     {
-        reportProgramParameter (parameterCode, HostParameterLayout::toNormalised (table, parameterCode, value));
+        // Out-of-range values from the instrument reach neither the host nor the edit buffer.
+        const auto limited = juce::jmax (table.getMinimum (parameterCode), juce::jmin ((int) table.getMaximum (parameterCode), value));
+        reportProgramParameter (parameterCode, HostParameterLayout::toNormalised (table, parameterCode, limited));
         return;
     }
 
@@ -218,11 +221,23 @@ void VoxletAudioProcessor::reportProgramParameter (int code, float normalised)
     openGesture (hostIndex);
     reportToHost (hostIndex, normalised);
     pendingGestureEnds[(size_t) hostIndex] = true;
-    startTimer (gestureHoldMilliseconds);
+
+    // The framework's timer keeps its old countdown when restarted with the same
+    // interval, so the hold is measured from the last change here.
+    lastGestureChangeMs = juce::Time::getMillisecondCounter();
+
+    if (! isTimerRunning())
+        startTimer (gestureCheckMilliseconds);
 }
 
+// Closes the pending gestures once no change came for the hold time.
 void VoxletAudioProcessor::timerCallback()
 {
+    if (juce::Time::getMillisecondCounter() - lastGestureChangeMs < gestureHoldMilliseconds)
+        return;
+
+    stopTimer();
+
     for (int h = 0; h < HostParameterLayout::numParameters; ++h)
     {
         if (! pendingGestureEnds[(size_t) h])

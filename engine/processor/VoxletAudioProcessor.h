@@ -67,6 +67,7 @@ public:
     MidiCntrState deviceModel;
     std::array<juce::uint8, 1200> gestureOpen {};
     std::array<bool, 1200> pendingGestureEnds {};   // one flag per host index, closed by the timer
+    juce::uint32 lastGestureChangeMs = 0;           // when a pending gesture last changed (message thread)
     std::array<std::atomic<int>, 5000> hostParameterValues {};
     MidiClockOutput clockOutput;
     juce::MidiBuffer clockBuffer;

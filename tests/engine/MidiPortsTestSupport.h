@@ -121,6 +121,27 @@ inline int availablePosition (bool isInput, const juce::String& name)
     return 0;
 }
 
+// Sends a marker through the same queue and waits for it, so everything sent
+// before it has arrived; returns and forgets what came before the marker.
+// Nothing else may be in flight: the marker must be the last to arrive.
+inline std::vector<Bytes> takeSentThrough (MIDI_PORTS_Control& ports, ReceivedMidi& received)
+{
+    const Bytes marker { 0xf0, 0x7d, 0x55, 0xf7 };
+    ports.sendSysEx (juce::MemoryBlock (marker.data(), marker.size()));
+
+    if (! received.waitFor (marker))
+    {
+        ADD_FAILURE() << "the marker never arrived";
+        return {};
+    }
+
+    auto all = received.bytes();
+    received.clear();
+    EXPECT_EQ (all.back(), marker);
+    all.pop_back();
+    return all;
+}
+
 // A port wrapper with one virtual output that records what arrives.
 class VirtualOutputTest : public ::testing::Test
 {
@@ -142,24 +163,8 @@ protected:
         return ports.openOutput (entryIndex (ports.outputs, name));
     }
 
-    // Sends a marker through the same queue and waits for it, so everything sent
-    // before it has arrived; returns and forgets what came before the marker.
-    // Nothing else may be in flight: the marker must be the last to arrive.
     std::vector<Bytes> takeSentSoFar()
     {
-        const Bytes marker { 0xf0, 0x7d, 0x55, 0xf7 };
-        ports.sendSysEx (juce::MemoryBlock (marker.data(), marker.size()));
-
-        if (! received.waitFor (marker))
-        {
-            ADD_FAILURE() << "the marker never arrived";
-            return {};
-        }
-
-        auto all = received.bytes();
-        received.clear();
-        EXPECT_EQ (all.back(), marker);
-        all.pop_back();
-        return all;
+        return takeSentThrough (ports, received);
     }
 };
