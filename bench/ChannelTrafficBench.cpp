@@ -1,47 +1,14 @@
 #include <benchmark/benchmark.h>
-#include "engine/processor/VoxletAudioProcessor.h"
+#include "BenchSupport.h"
 #include "tests/support/VirtualMidiDevices.h"
-
-#include <cstdlib>
 
 // One 512-sample block at 48 kHz under instrument traffic, and with the clock
 // running while the host plays.
 namespace
 {
-constexpr int blockSize = 512;
-constexpr double rate = 48000.0;
+using namespace BenchSupport;
+
 constexpr const char* outputName = "Bench Instrument Out";
-
-// The settings files go to a throwaway folder while a benchmark runs.
-class TemporaryHome
-{
-public:
-    TemporaryHome()
-    {
-        if (const char* home = std::getenv ("HOME"))
-            previous = home;
-
-        folder.createDirectory();
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~TemporaryHome()
-    {
-        setenv ("HOME", previous.toRawUTF8(), 1);
-        folder.deleteRecursively();
-    }
-
-private:
-    juce::String previous;
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getNonexistentChildFile ("quendrel-bench-home", {}, false);
-};
-
-struct Framework
-{
-    juce::ScopedJuceInitialiser_GUI init;
-    TemporaryHome home;
-};
 
 class PlayingHost : public juce::AudioPlayHead
 {
@@ -66,23 +33,6 @@ private:
     double ppq = 0.0;
     juce::int64 samples = 0;
 };
-
-void prepare (VoxletAudioProcessor& processor)
-{
-    processor.setPlayConfigDetails (2, 2, rate, blockSize);
-    processor.prepareToPlay (rate, blockSize);
-}
-
-int outputPosition (const juce::String& name)
-{
-    const auto devices = MidiDevices::availableOutputs();
-
-    for (int i = 0; i < devices.size(); ++i)
-        if (devices.getReference (i).name == name)
-            return i + 1;
-
-    return 0;
-}
 
 // What the instrument sends between two blocks: 32 notes on and off, and
 // controllers, aftertouch and pitch bend.

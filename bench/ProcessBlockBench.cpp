@@ -1,22 +1,10 @@
 #include <benchmark/benchmark.h>
-#include "engine/processor/VoxletAudioProcessor.h"
+#include "BenchSupport.h"
 
-// Cost of one 512-sample block at 48 kHz.
+// Cost of one 512-sample block at 48 kHz, idle and with 64 host MIDI events.
 namespace
 {
-constexpr int blockSize = 512;
-constexpr double rate = 48000.0;
-
-struct Framework
-{
-    juce::ScopedJuceInitialiser_GUI init;
-};
-
-void prepare (VoxletAudioProcessor& processor)
-{
-    processor.setPlayConfigDetails (2, 2, rate, blockSize);
-    processor.prepareToPlay (rate, blockSize);
-}
+using namespace BenchSupport;
 
 void processBlockIdle (benchmark::State& state)
 {

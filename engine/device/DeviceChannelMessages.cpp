@@ -10,6 +10,15 @@ constexpr double maxNrpnQueueAheadMs = 60000.0;
 bool isNoteOff (const juce::MidiMessage& m)   { return m.isNoteOff (true); }
 bool isNoteOn (const juce::MidiMessage& m)    { return m.isNoteOn (false); }
 
+// Keeps the flag of a note that starts or ends.
+void trackHeldNote (std::vector<juce::uint8>& heldNotes, const juce::MidiMessage& note)
+{
+    const auto index = (size_t) note.getNoteNumber();
+
+    if (index < heldNotes.size())
+        heldNotes[index] = isNoteOn (note) ? 1 : 0;
+}
+
 bool isNrpnController (int controller)
 {
     return controller == 6 || controller == 38 || controller == 98 || controller == 99;
@@ -24,11 +33,7 @@ bool MidiCntrState::routeDeviceMessage (const juce::MidiMessage& message)
     if (isNoteOn (message) || isNoteOff (message))
     {
         const juce::ScopedLock sl (deviceLock);
-        const auto note = (size_t) message.getNoteNumber();
-
-        if (note < heldNotes.size())
-            heldNotes[note] = isNoteOn (message) ? 1 : 0;
-
+        trackHeldNote (heldNotes, message);
         return true;
     }
 
@@ -317,11 +322,7 @@ bool MidiCntrState::filterHostThru (const juce::MidiMessage& message)
 {
     if (isNoteOn (message) || isNoteOff (message))
     {
-        const auto note = (size_t) message.getNoteNumber();
-
-        if (note < heldNotes.size())
-            heldNotes[note] = isNoteOn (message) ? 1 : 0;
-
+        trackHeldNote (heldNotes, message);
         return true;
     }
 

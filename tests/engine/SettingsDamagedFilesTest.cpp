@@ -46,16 +46,6 @@ juce::MemoryBlock placeFile (const juce::String& name, int size, juce::int64 see
     return bytes;
 }
 
-std::vector<std::string> texts (const juce::StringArray& items)
-{
-    std::vector<std::string> result;
-
-    for (const auto& item : items)
-        result.push_back (item.toStdString());
-
-    return result;
-}
-
 class DamagedSettingsFiles : public ::testing::Test
 {
 protected:
@@ -175,7 +165,7 @@ TEST_F (DamagedSettingsFiles, PortFileTooShortOrMissingIsWrittenAnew)
 
         device->loadOrSavePortSettings (0);
 
-        EXPECT_EQ (texts (device->portSettings), (std::vector<std::string> { "NONE", "NONE", "NONE", "0" }));
+        EXPECT_EQ (TestSettings::texts (device->portSettings), (std::vector<std::string> { "NONE", "NONE", "NONE", "0" }));
         EXPECT_EQ (TestSettings::readFile ("ravozad5plports.dat").toString().toStdString(), defaultFile);
     }
 
@@ -207,7 +197,7 @@ TEST_F (DamagedSettingsFiles, PortFileCutAtEachTerminator)
 
         device->loadOrSavePortSettings (0);
 
-        EXPECT_EQ (texts (device->portSettings), c.items);
+        EXPECT_EQ (TestSettings::texts (device->portSettings), c.items);
         EXPECT_EQ (device->midiPorts->largeSysEx.load(), c.chunkOption);
     }
 }

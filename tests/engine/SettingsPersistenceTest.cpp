@@ -25,16 +25,6 @@ std::vector<juce::uint8> bytesAt (const juce::MemoryBlock& block, int position, 
     return bytes;
 }
 
-std::vector<std::string> texts (const juce::StringArray& items)
-{
-    std::vector<std::string> result;
-
-    for (const auto& item : items)
-        result.push_back (item.toStdString());
-
-    return result;
-}
-
 ByteArray patternProgram (int seed)
 {
     ByteArray record ((size_t) ProgramRecord::size);
@@ -62,7 +52,7 @@ TEST_F (SettingsPersistence, FirstStartWritesDefaults)
 
     EXPECT_EQ (TestSettings::readFile (preferencesName), PreferencesBlock::fresh());
     EXPECT_EQ (TestSettings::readFile (portFileName).toString(), "NONE\x0fNONE\x10NONE\x11" "0\x12");
-    EXPECT_EQ (texts (device.portSettings), (std::vector<std::string> { "NONE", "NONE", "NONE", "0" }));
+    EXPECT_EQ (TestSettings::texts (device.portSettings), (std::vector<std::string> { "NONE", "NONE", "NONE", "0" }));
 
     const auto preferences = device.getPreferencesCopy();
     EXPECT_EQ (bytesAt (preferences, 68, 4), (std::vector<juce::uint8> { 0, 0, 1, 77 }));
@@ -122,7 +112,7 @@ TEST_F (SettingsPersistence, SettingsCarryOverToTheNextInstance)
 
     device.midiPorts->largeSysEx = 0;
     device.loadOrSavePortSettings (0);
-    EXPECT_EQ (texts (device.portSettings), (std::vector<std::string> { "Port In", "Port Out", "NONE", "1" }));
+    EXPECT_EQ (TestSettings::texts (device.portSettings), (std::vector<std::string> { "Port In", "Port Out", "NONE", "1" }));
     EXPECT_EQ (device.midiPorts->largeSysEx.load(), 1);
 }
 
@@ -239,7 +229,7 @@ TEST_F (SettingsPersistence, PortFileWithoutThePortWrapper)
 
     auto wrapper = std::move (device.midiPorts);
     device.loadOrSavePortSettings (0);
-    EXPECT_EQ (texts (device.portSettings), (std::vector<std::string> { "A", "B", "C", "1" }));
+    EXPECT_EQ (TestSettings::texts (device.portSettings), (std::vector<std::string> { "A", "B", "C", "1" }));
 
     device.loadOrSavePortSettings (1);
     EXPECT_EQ (TestSettings::readFile (portFileName).toString(), "A\x0f" "B\x10" "C\x11" "1\x12");

@@ -24,4 +24,14 @@ juce::MemoryBlock readFile (const juce::String& name)
     folder().getChildFile (name).loadFileAsData (block);
     return block;
 }
+
+std::vector<std::string> texts (const juce::StringArray& items)
+{
+    std::vector<std::string> result;
+
+    for (const auto& item : items)
+        result.push_back (item.toStdString());
+
+    return result;
+}
 }

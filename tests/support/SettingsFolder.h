@@ -1,6 +1,8 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
+#include <string>
+#include <vector>
 
 // The settings folder under the test's temporary HOME.
 namespace TestSettings
@@ -9,4 +11,7 @@ namespace TestSettings
     void clear();
     void writeFile (const juce::String& name, const juce::MemoryBlock& bytes);
     juce::MemoryBlock readFile (const juce::String& name);
+
+    // A list of texts, for comparing with a table in a test.
+    std::vector<std::string> texts (const juce::StringArray& items);
 }
