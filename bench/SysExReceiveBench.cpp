@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 #include "engine/programs/SysExPacking.h"
 #include "tests/support/InstrumentLink.h"
 
@@ -6,42 +7,7 @@
 // whole receive of all 400 programs from the instrument emulator.
 namespace
 {
-struct Framework
-{
-    juce::ScopedJuceInitialiser_GUI init;
-};
-
-// The device model reads and writes its settings folder: keep it in a
-// temporary HOME for as long as this object lives.
-class TemporaryHome
-{
-public:
-    TemporaryHome()
-        : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                      .getNonexistentChildFile ("quendrel-bench-home", {}, false))
-    {
-        folder.createDirectory();
-
-        if (const auto* home = std::getenv ("HOME"))
-            previous = home;
-
-        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
-    }
-
-    ~TemporaryHome()
-    {
-        if (previous.isNotEmpty())
-            setenv ("HOME", previous.toRawUTF8(), 1);
-        else
-            unsetenv ("HOME");
-
-        folder.deleteRecursively();
-    }
-
-private:
-    juce::File folder;
-    juce::String previous;
-};
+using namespace BenchSupport;
 
 juce::MidiMessage programDump (int group, int program)
 {
@@ -62,16 +28,11 @@ juce::MidiMessage programDump (int group, int program)
 void programDumpToNextRequest (benchmark::State& state)
 {
     Framework framework;
-    TemporaryHome home;
     VirtualMidiDevices devices;
     devices.addOutput ("Bench Discard", [] (const juce::MidiMessage&) {});
 
     MidiCntrState device;
-    const auto outputs = MidiDevices::availableOutputs();
-
-    for (int i = 0; i < outputs.size(); ++i)
-        if (outputs.getReference (i).name == "Bench Discard")
-            device.selectOutputPort (i + 1);
+    device.selectOutputPort (outputPosition ("Bench Discard"));
 
     if (! device.midiPorts->isOutputOpen())
     {
@@ -98,7 +59,6 @@ void programDumpToNextRequest (benchmark::State& state)
 void bulkReceiveOfAllGroupsFromTheEmulator (benchmark::State& state)
 {
     Framework framework;
-    TemporaryHome home;
     InstrumentLink link;
 
     if (! link.isConnected())

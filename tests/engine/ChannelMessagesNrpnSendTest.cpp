@@ -75,7 +75,7 @@ TEST_F (NrpnSend, AQueueTimeFromBeforeTheCounterWrappedIsForgotten)
 
 // After each of these the instrument may have another number selected (or none
 // of ours), so the next edit of the same parameter names its number again.
-TEST_F (InstrumentLinkTest, EveryBreakOfTheShortcutsAssumptionSendsTheFullNrpnNext)
+TEST_F (LinkedDeviceTest, EveryBreakOfTheShortcutsAssumptionSendsTheFullNrpnNext)
 {
     static constexpr const char* otherOutput = "Dorizar Other Out";
     ReceivedMidi otherWire;

@@ -75,12 +75,12 @@ struct InstrumentNrpnView
 };
 
 // A virtual instrument output that the device model under test opens.
-class InstrumentLinkTest : public ::testing::Test
+class LinkedDeviceTest : public ::testing::Test
 {
 protected:
     static constexpr const char* outputName = "Dorizar Test Out";
 
-    InstrumentLinkTest()
+    LinkedDeviceTest()
     {
         devices.addOutput (outputName, wire.receiver());
     }
@@ -104,7 +104,7 @@ protected:
 };
 
 // A processor whose device model has the virtual output open.
-class LinkedProcessorTest : public InstrumentLinkTest
+class LinkedProcessorTest : public LinkedDeviceTest
 {
 protected:
     LinkedProcessorTest()
