@@ -24,6 +24,15 @@ bool VoxletAudioProcessor::acceptsMidi() const               { return true; }
 bool VoxletAudioProcessor::producesMidi() const              { return true; }
 bool VoxletAudioProcessor::hasEditor() const                 { return true; }
 
+JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+
+const juce::String VoxletAudioProcessor::getInputChannelName (int channelIndex) const    { return juce::String (channelIndex + 1); }
+const juce::String VoxletAudioProcessor::getOutputChannelName (int channelIndex) const   { return juce::String (channelIndex + 1); }
+bool VoxletAudioProcessor::isInputChannelStereoPair (int) const                          { return true; }
+bool VoxletAudioProcessor::isOutputChannelStereoPair (int) const                         { return true; }
+
+JUCE_END_IGNORE_WARNINGS_GCC_LIKE
+
 juce::AudioProcessorEditor* VoxletAudioProcessor::createEditor()
 {
     return new VoxletAudioProcessorEditor (*this);

@@ -46,7 +46,7 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
     void setCurrentProgramStateInformation (const void* data, int sizeInBytes) override;
 
-    // The index-based parameter interface of the framework, used on purpose.
+    // The framework's index-based parameter and channel interface, used on purpose.
     JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
     int getNumParameters() override;
     const juce::String getParameterName (int index) override;
@@ -55,6 +55,11 @@ public:
     void setParameter (int index, float newValue) override;
     using juce::AudioProcessor::getParameterName;
     using juce::AudioProcessor::getParameterText;
+
+    const juce::String getInputChannelName (int channelIndex) const override;
+    const juce::String getOutputChannelName (int channelIndex) const override;
+    bool isInputChannelStereoPair (int index) const override;
+    bool isOutputChannelStereoPair (int index) const override;
     JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
     void changeListenerCallback (juce::ChangeBroadcaster* source) override;

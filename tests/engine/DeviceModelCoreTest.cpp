@@ -149,3 +149,51 @@ TEST_F (DeviceModelCore, SampleRateCodes)
         EXPECT_EQ (model.sampleRate.load(), (double) rate);
     }
 }
+
+TEST_F (DeviceModelCore, MidiChannelMenu)
+{
+    MidiCntrState model;
+    const auto menu = model.buildMidiChannelMenu();
+    ASSERT_EQ (menu.getNumItems(), 16);
+
+    juce::PopupMenu::MenuItemIterator items (menu);
+
+    for (int channel = 1; items.next(); ++channel)
+    {
+        EXPECT_EQ (items.getItem().itemID, channel);
+        EXPECT_EQ (items.getItem().text, "Channel " + juce::String (channel));
+    }
+
+    model.takeStateCodes();
+    model.midiChannelMenuItemChosen (1);   // the current channel: nothing changes
+    EXPECT_TRUE (model.takeStateCodes().empty());
+
+    model.midiChannelMenuItemChosen (9);
+    EXPECT_EQ (model.midiChannel.load(), 9);
+    EXPECT_EQ (model.getPreferenceByte (6), 9);
+    EXPECT_EQ (model.takeStateCodes(), (std::vector<int> { StateCode::MidiChannelChanged }));
+
+    for (int id : { 0, 17, -1 })
+        model.midiChannelMenuItemChosen (id);
+
+    EXPECT_EQ (model.midiChannel.load(), 9);
+}
+
+TEST_F (DeviceModelCore, SavedChannelOutsideTheRangeIsRepaired)
+{
+    const std::pair<int, int> cases[] { { 0, 1 }, { 17, 1 }, { 255, 1 }, { 1, 1 }, { 16, 16 }, { 7, 7 } };
+
+    for (auto [stored, expected] : cases)
+    {
+        {
+            MidiCntrState model;
+            model.setPreferenceByte (6, stored);
+            model.setPreferenceByte (4, 0);
+        }
+
+        MidiCntrState model;
+        EXPECT_EQ (model.midiChannel.load(), expected) << stored;
+        EXPECT_EQ (model.getPreferenceByte (6), expected) << stored;
+        EXPECT_TRUE (model.hostToDeviceThru.load());
+    }
+}

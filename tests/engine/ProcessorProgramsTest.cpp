@@ -27,6 +27,13 @@ TEST_F (ProcessorPrograms, Identity)
     EXPECT_FALSE (p.getBus (false, 0)->isEnabledByDefault());
     EXPECT_EQ (p.getBus (true, 0)->getName(), "Input");
     EXPECT_EQ (p.getBus (false, 0)->getName(), "Output");
+
+    JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
+    EXPECT_EQ (p.getInputChannelName (0), "1");
+    EXPECT_EQ (p.getOutputChannelName (1), "2");
+    EXPECT_TRUE (p.isInputChannelStereoPair (0));
+    EXPECT_TRUE (p.isOutputChannelStereoPair (0));
+    JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 }
 
 TEST_F (ProcessorPrograms, CurrentProgramStartsUnsetAndReadsAsZero)
