@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "support/TestPlayHead.h"
 #include "engine/parameters/ParameterCode.h"
 #include "engine/processor/MidiClockOutput.h"
 #include "tests/support/InstrumentLink.h"
@@ -73,24 +74,6 @@ ByteArray asBytes (const DorizarEmulator::Record& record)
 {
     return ByteArray (record.begin(), record.end());
 }
-
-// A host transport that the test moves block by block.
-class TestPlayHead : public juce::AudioPlayHead
-{
-public:
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setBpm (bpm);
-        info.setPpqPosition (ppq);
-        info.setIsPlaying (playing);
-        return info;
-    }
-
-    double bpm = 120.0;
-    double ppq = 0.0;
-    bool playing = false;
-};
 
 struct InstrumentLinkTest : ::testing::Test
 {
@@ -276,7 +259,6 @@ TEST (InstrumentLinkClock, ClockAndTransportOfPlayingBlocksReachTheInstrument)
     MidiClockOutput expectedClock;
     std::vector<Bytes> expected;
     juce::AudioBuffer<float> audio (2, blockSize);
-    const double quartersPerBlock = playHead.bpm / 60.0 * blockSize / rate;
 
     for (int block = 0; block < 10; ++block)
     {
@@ -295,8 +277,7 @@ TEST (InstrumentLinkClock, ClockAndTransportOfPlayingBlocksReachTheInstrument)
         audio.clear();
         processor.processBlock (audio, hostMidi);
 
-        if (playHead.playing)
-            playHead.ppq += quartersPerBlock;
+        playHead.advance (blockSize, rate);
 
         juce::Thread::sleep (50);
     }

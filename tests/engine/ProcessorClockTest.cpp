@@ -2,32 +2,10 @@
 #include "engine/processor/VoxletAudioProcessor.h"
 #include "MidiPortsTestSupport.h"
 #include "support/SettingsFolder.h"
+#include "support/TestPlayHead.h"
 
 namespace
 {
-// A host transport that plays from 0 at a fixed tempo once started.
-class TestPlayHead : public juce::AudioPlayHead
-{
-public:
-    juce::Optional<PositionInfo> getPosition() const override
-    {
-        PositionInfo info;
-        info.setBpm (bpm);
-        info.setPpqPosition (quarters);
-        info.setIsPlaying (playing);
-        return info;
-    }
-
-    void advance (int samples, double rate)
-    {
-        if (playing)
-            quarters += samples * bpm / 60.0 / rate;
-    }
-
-    double bpm = 120.0, quarters = 0.0;
-    bool playing = false;
-};
-
 struct ProcessorClock : ::testing::Test
 {
     static constexpr int blockSize = 512;
