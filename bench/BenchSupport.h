@@ -46,6 +46,21 @@ inline void prepare (VoxletAudioProcessor& processor)
     processor.prepareToPlay (rate, blockSize);
 }
 
+// A prepared processor with a silent stereo block and an empty MIDI buffer.
+struct PreparedProcessor
+{
+    PreparedProcessor()
+    {
+        prepare (processor);
+        buffer.clear();
+    }
+
+    Framework framework;
+    VoxletAudioProcessor processor;
+    juce::AudioBuffer<float> buffer { 2, blockSize };
+    juce::MidiBuffer midi;
+};
+
 // 1-based position of a device in the list of available outputs, 0 when absent.
 inline int outputPosition (const juce::String& name)
 {

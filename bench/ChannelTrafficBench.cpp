@@ -52,12 +52,8 @@ void pushInstrumentTraffic (MidiCntrState& model, int round)
 
 void processBlockWithInstrumentTraffic (benchmark::State& state)
 {
-    Framework framework;
-    VoxletAudioProcessor processor;
-    prepare (processor);
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    buffer.clear();
-    juce::MidiBuffer midi;
+    PreparedProcessor p;
+    auto& [framework, processor, buffer, midi] = p;
     int round = 0;
 
     for (auto _ : state)

@@ -8,12 +8,8 @@ using namespace BenchSupport;
 
 void processBlockIdle (benchmark::State& state)
 {
-    Framework framework;
-    VoxletAudioProcessor processor;
-    prepare (processor);
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    buffer.clear();
-    juce::MidiBuffer midi;
+    PreparedProcessor p;
+    auto& [framework, processor, buffer, midi] = p;
 
     for (auto _ : state)
     {
@@ -24,12 +20,9 @@ void processBlockIdle (benchmark::State& state)
 
 void processBlockWithHostMidi (benchmark::State& state)
 {
-    Framework framework;
-    VoxletAudioProcessor processor;
-    prepare (processor);
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    buffer.clear();
-    juce::MidiBuffer events, midi;
+    PreparedProcessor p;
+    auto& [framework, processor, buffer, midi] = p;
+    juce::MidiBuffer events;
 
     for (int i = 0; i < 64; ++i)
     {
