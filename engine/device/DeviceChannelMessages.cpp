@@ -5,6 +5,7 @@ namespace
 {
 constexpr int noteKeepMilliseconds = 500;
 constexpr int maxDeviceNotes = 4096;
+constexpr juce::uint32 maxNotePosition = 1u << 30;
 constexpr double maxNrpnQueueAheadMs = 60000.0;
 
 bool isNoteOff (const juce::MidiMessage& m)   { return m.isNoteOff (true); }
@@ -107,27 +108,24 @@ void MidiCntrState::handleDeviceChannelMessage (const juce::MidiMessage& message
     }
 }
 
-// Positions count in milliseconds from the first waiting note, so they never
-// overflow however long the machine runs.
+// Positions count in milliseconds from the first waiting note. Notes the host
+// has not taken for half a second are dropped (one pass over the buffer), and a
+// buffer that has waited longer than a position can count starts again.
 void MidiCntrState::keepNoteForHost (const juce::MidiMessage& message)
 {
     const juce::ScopedLock sl (deviceLock);
+    const auto now = juce::Time::getMillisecondCounter();
 
-    if (deviceToHostBuffer.isEmpty())
-        deviceToHostBase = juce::Time::getMillisecondCounter();
-
-    const auto t = (int) (juce::Time::getMillisecondCounter() - deviceToHostBase);
-
-    if (deviceToHostBuffer.getFirstEventTime() < t - noteKeepMilliseconds)
+    if (deviceToHostBuffer.isEmpty() || now - deviceToHostBase > maxNotePosition)
     {
-        juce::MidiBuffer kept;
-
-        for (const auto event : deviceToHostBuffer)
-            if (event.samplePosition >= t - noteKeepMilliseconds)
-                kept.addEvent (event.getMessage(), event.samplePosition);
-
-        deviceToHostBuffer.swapWith (kept);
+        deviceToHostBuffer.clear();
+        deviceToHostBase = now;
     }
+
+    const auto t = (int) (now - deviceToHostBase);
+
+    if (t > noteKeepMilliseconds)
+        deviceToHostBuffer.clear (0, t - noteKeepMilliseconds);
 
     if (deviceToHostBuffer.getNumEvents() < maxDeviceNotes)
         deviceToHostBuffer.addEvent (message, t);
@@ -211,15 +209,22 @@ void MidiCntrState::sendNrpn (int number, int value)
     midiPorts->sendBlockAt (buffer, nextNrpnStartTime (0), 1000.0);
 }
 
-void MidiCntrState::sendNrpnController (int controller, int value)
+void MidiCntrState::sendHostController (int controller, int value)
 {
     if (midiPorts == nullptr || ! midiPorts->isOutputOpen())
         return;
 
+    if (! isNrpnController (controller))
+    {
+        midiPorts->sendControlChange (midiChannel.load(), controller, value);
+        return;
+    }
+
     juce::MidiBuffer buffer;
     buffer.addEvent (juce::MidiMessage::controllerEvent (midiChannel.load(), controller & 0x7F, value & 0x7F), 0);
 
-    // Whatever the host selects, the next parameter names its own number again.
+    // Whatever the host selects, the next parameter names its own number again;
+    // queued behind waiting NRPN messages so it cannot split one of them.
     const juce::ScopedLock sl (nrpnLock);
     lastSentNrpnIndex = -1;
     midiPorts->sendBlockAt (buffer, nextNrpnStartTime (0), 1000.0);

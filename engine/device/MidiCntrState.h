@@ -76,7 +76,7 @@ public:
     void selectGroupAndProgram (int group, int program);
     void sendNrpn (int number, int value);
     void sendParameterNrpn (int index, int value, int delayMs, double rate);
-    void sendNrpnController (int controller, int value);
+    void sendHostController (int controller, int value);   // host automation of a "CC# " parameter
     void resetRunningNrpn();
     void sendNoteOn (int channel, int note, int velocity);
     void sendNoteOff (int channel, int note);

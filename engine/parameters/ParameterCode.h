@@ -5,13 +5,9 @@
 // program number, then controllers, poly aftertouch, pitch bend and pressure.
 namespace ParameterCode
 {
-    constexpr int numProgramParameters = 100;
     constexpr int programNumber = 100;
     constexpr int firstController = 159;
     constexpr int firstAftertouch = 287;
     constexpr int pitchBend = 415;
     constexpr int channelPressure = 416;
-
-    constexpr int numControllers = 128;
-    constexpr int numAftertouchNotes = 128;
 }

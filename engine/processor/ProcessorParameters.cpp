@@ -8,11 +8,6 @@ namespace
 constexpr juce::uint32 gestureHoldMilliseconds = 200;
 constexpr int gestureCheckMilliseconds = 10;
 constexpr int lastProgramHostIndex = HostParameterLayout::firstControllerIndex - 1;   // 58
-
-bool isNrpnController (int controller)
-{
-    return controller == 6 || controller == 38 || controller == 98 || controller == 99;
-}
 }
 
 JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
@@ -163,13 +158,7 @@ void VoxletAudioProcessor::sendControllerParameter (int code, int value)
     }
     else
     {
-        const auto controller = code - ParameterCode::firstController;
-
-        // A host NRPN controller changes what the instrument has selected.
-        if (isNrpnController (controller))
-            deviceModel.sendNrpnController (controller, value);
-        else
-            ports->sendControlChange (channel, controller, value);
+        deviceModel.sendHostController (code - ParameterCode::firstController, value);
     }
 }
 
