@@ -41,7 +41,11 @@ function(quendrel_add_library name folder)
         add_library(${name} INTERFACE)
     endif()
     quendrel_use_juce(${name})
-    target_link_libraries(${name} ${ARGN})
+    set(link_args ${ARGN})
+    if(NOT sources)
+        list(TRANSFORM link_args REPLACE "^(PUBLIC|PRIVATE)$" "INTERFACE")
+    endif()
+    target_link_libraries(${name} ${link_args})
 endfunction()
 
 # Code of ours that includes the framework: the project root as include path,

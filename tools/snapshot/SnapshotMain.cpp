@@ -1,0 +1,92 @@
+#include "tools/snapshot/SnapshotScene.h"
+#include "support/MessageLoop.h"
+
+#include <cstdlib>
+#include <iostream>
+
+// snapshot <output folder> [part of a scene name]
+// Renders every registered scene (or those whose name contains the filter) to
+// "<output folder>/<scene name>.png". Runs with HOME in a fresh temporary folder,
+// so the real settings are never read or written.
+namespace
+{
+    bool writePng (const juce::Image& image, const juce::File& file)
+    {
+        file.deleteFile();
+        juce::FileOutputStream out (file);
+
+        if (! out.openedOk())
+            return false;
+
+        juce::PNGImageFormat png;
+        return png.writeImageToStream (image, out);
+    }
+
+    int renderScenes (const juce::File& folder, const juce::String& filter)
+    {
+        Snapshot::Context context;
+        int written = 0;
+
+        for (auto& scene : Snapshot::allScenes())
+        {
+            if (filter.isNotEmpty() && ! scene.name.contains (filter))
+                continue;
+
+            auto component = scene.make (context);
+
+            if (component == nullptr || component->getWidth() <= 0 || component->getHeight() <= 0)
+            {
+                std::cerr << "scene " << scene.name << " made nothing to render\n";
+                continue;
+            }
+
+            MessageLoop::runFor (20);   // timers and asynchronous updates settle
+            auto image = component->createComponentSnapshot (component->getLocalBounds(), true, 1.0f);
+            const auto file = folder.getChildFile (scene.name + ".png");
+
+            if (! writePng (image, file))
+            {
+                std::cerr << "cannot write " << file.getFullPathName() << "\n";
+                return 1;
+            }
+
+            std::cout << file.getFullPathName() << "\n";
+            ++written;
+        }
+
+        std::cout << written << " snapshots written\n";
+        return 0;
+    }
+}
+
+int main (int argc, char** argv)
+{
+    if (argc < 2)
+    {
+        std::cerr << "usage: snapshot <output folder> [part of a scene name]\n";
+        return 2;
+    }
+
+    const juce::File folder (juce::File::getCurrentWorkingDirectory().getChildFile (argv[1]));
+    const juce::String filter (argc > 2 ? argv[2] : "");
+
+    if (! folder.createDirectory())
+        return 1;
+
+    char homeTemplate[] = "/tmp/quendrel-snapshot-home-XXXXXX";
+    const char* home = mkdtemp (homeTemplate);
+
+    if (home == nullptr)
+        return 1;
+
+    setenv ("HOME", home, 1);
+
+    int result = 0;
+    {
+        juce::ScopedJuceInitialiser_GUI framework;
+        result = renderScenes (folder, filter);
+    }
+
+    juce::File (home).deleteRecursively();
+    return result;
+}
