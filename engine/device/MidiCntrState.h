@@ -4,6 +4,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <deque>
 
+#include "controls/images/StsResor.h"
 #include "engine/device/HostParameterChange.h"
 #include "engine/device/StateCode.h"
 #include "engine/parameters/ProgramParameterTable.h"
@@ -173,6 +174,7 @@ public:
     std::array<juce::uint8, 128> computerKeyNotes {};
     juce::CriticalSection deviceLock;
     std::vector<juce::uint8> heldNotes;
+    StsResor sharedImages;
 
 private:
     void createBanks();
