@@ -1,0 +1,72 @@
+#include "librarian/files/UserFileIO.h"
+#include "engine/files/AtomicFileWrite.h"
+
+namespace UserFileIO
+{
+static Problem problemBeforeReading (const juce::File& file)
+{
+    if (file.getFullPathName().isEmpty() || ! file.exists())
+        return Problem::missing;
+
+    if (file.isDirectory())
+        return Problem::isFolder;
+
+    if (file.getSize() > maxFileSize)
+        return Problem::tooLarge;
+
+    return Problem::none;
+}
+
+ReadResult readUserFile (const juce::File& file)
+{
+    ReadResult result;
+    result.problem = problemBeforeReading (file);
+
+    if (! result.ok())
+        return result;
+
+    juce::FileInputStream stream (file);
+
+    if (! stream.openedOk())
+    {
+        result.problem = Problem::unreadable;
+        return result;
+    }
+
+    // One byte past the cap, in case the file grew since it was measured.
+    stream.readIntoMemoryBlock (result.bytes, (ssize_t) maxFileSize + 1);
+
+    if ((juce::int64) result.bytes.getSize() > maxFileSize)
+    {
+        result.bytes.reset();
+        result.problem = Problem::tooLarge;
+    }
+
+    return result;
+}
+
+bool writeUserFile (const juce::File& file, const juce::MemoryBlock& bytes)
+{
+    if (file.getFullPathName().isEmpty())
+        return false;
+
+    return writeFileAtomically (file, bytes);
+}
+
+juce::String problemText (Problem problem)
+{
+    switch (problem)
+    {
+        case Problem::none:         return {};
+        case Problem::missing:      return "The file was not found.";
+        case Problem::isFolder:     return "The chosen item is a folder, not a file.";
+        case Problem::tooLarge:     return "The file is too large to be read.";
+        case Problem::unreadable:   return "The file could not be read.";
+        case Problem::tooShort:     return "The file is too short to hold what it should.";
+        case Problem::nothingFound: return "No program was found in the file.";
+        case Problem::writeFailed:  return "The file could not be written.";
+    }
+
+    return {};
+}
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Reading and writing the user's own files: sizes checked before anything is
+// read, every write atomic.
+namespace UserFileIO
+{
+    // No user file of this system comes near this size; a larger one is refused unread.
+    constexpr juce::int64 maxFileSize = 64 * 1024 * 1024;
+
+    enum class Problem
+    {
+        none,
+        missing,        // no path, or nothing at the path
+        isFolder,
+        tooLarge,
+        unreadable,
+        tooShort,       // refused by a reader: too short for its format
+        nothingFound,   // read, but no program in it
+        writeFailed
+    };
+
+    struct ReadResult
+    {
+        juce::MemoryBlock bytes;
+        Problem problem = Problem::none;
+
+        bool ok() const { return problem == Problem::none; }
+    };
+
+    ReadResult readUserFile (const juce::File& file);
+
+    // Writes the bytes atomically (temporary file, then replace); false when the
+    // file could not be written, the old file then kept as it was.
+    bool writeUserFile (const juce::File& file, const juce::MemoryBlock& bytes);
+
+    // The text a page shows for a problem; empty for none.
+    juce::String problemText (Problem problem);
+}

@@ -1,0 +1,165 @@
+#include "librarian/store/StsFile.h"
+#include "engine/programs/DZR_Program.h"
+#include "engine/programs/ProgramRecord.h"
+#include "librarian/store/DefaultLibraryFile.h"
+
+StsFile::StsFile()
+{
+    setWantsKeyboardFocus (true);
+}
+
+StsFile::~StsFile()
+{
+    stopTimer();
+}
+
+bool StsFile::notifyListeners (int code, int value)
+{
+    return listeners.call (*this, [code, value] (StsFileListener& l) { l.stsFileEvent (code, value); });
+}
+
+bool StsFile::hasValidSelection() const
+{
+    return rows.rowCount() >= 1 && rows.selectedRecord >= 0 && rows.selectedRecord < store.size();
+}
+
+void StsFile::rebuildRows (int mode)
+{
+    rows.rebuild (store, mode);
+    repaint();
+    countCategories();
+}
+
+void StsFile::countCategories()
+{
+    categoryCounts = store.countCategories();
+    notifyListeners (StsFileListener::countsRefreshed, 100);
+}
+
+bool StsFile::selectAndReport (int row)
+{
+    if (! rows.select (row))
+        return false;
+
+    repaint();
+    return notifyListeners (StsFileListener::recordSelected, rows.selectedRecord);
+}
+
+void StsFile::selectRow (int row)
+{
+    selectAndReport (row);
+}
+
+void StsFile::selectRowAndReveal (int row)
+{
+    if (! rows.selectAndReveal (row))
+        return;
+
+    if (notifyListeners (StsFileListener::recordSelected, rows.selectedRecord))
+        repaint();
+}
+
+void StsFile::setScrollPosition (int row)
+{
+    if (rows.setScrollPosition (row))
+        repaint();
+}
+
+bool StsFile::selectRecordRow (int record)
+{
+    return selectAndReport (rows.rowOfRecord (record));
+}
+
+void StsFile::addProgram (const juce::String& name, const juce::MemoryBlock& bytes)
+{
+    DZR_Program program;
+    program.setProgramBlock (bytes);
+    program.setName (name);
+    const auto block = program.getProgramBlock();
+
+    // A program the library holds already is not added again; its own row is selected.
+    const auto existing = store.indexOf (block);
+    const auto added = existing < 0 && store.appendRecordIfNew (block);
+
+    if (added)
+        libraryChanged();
+
+    rebuildRows (rows.filterMode);
+    selectRecordRow (added ? store.size() - 1 : existing);
+}
+
+void StsFile::deleteSelected()
+{
+    if (! hasValidSelection())
+        return;
+
+    store.remove (rows.selectedRecord);
+    libraryChanged();
+    rebuildRows (rows.filterMode);
+}
+
+void StsFile::clearLibrary()
+{
+    store.clear();
+    libraryChanged();
+    rebuildRows (0);
+}
+
+void StsFile::renameRecord (int n, const juce::String& name)
+{
+    if (store.record (n) == nullptr)
+        return;
+
+    store.renameRecord (n, name);
+    libraryChanged();
+    repaint();
+}
+
+void StsFile::setRecordCategory (int n, int category)
+{
+    if (store.record (n) == nullptr)
+        return;
+
+    store.setCategory (n, category);
+    libraryChanged();
+    repaint();
+}
+
+void StsFile::commitPending (bool append)
+{
+    if (! store.commitPending (append))
+        return;
+
+    libraryChanged();
+    rebuildRows (0);
+}
+
+void StsFile::useDefaultLibraryFile (const juce::File& file)
+{
+    defaultFile = file;
+    const auto records = DefaultLibraryFile::readRecords (file);
+
+    if (! records.isEmpty())
+        store.replaceWith (records.getData(), records.getSize());
+
+    rebuildRows (0);
+}
+
+void StsFile::libraryChanged()
+{
+    if (defaultFile == juce::File())
+        return;
+
+    defaultFileFailed = ! DefaultLibraryFile::store (defaultFile, store);
+}
+
+void StsFile::setRowHeight (int height)
+{
+    rows.rowHeight = juce::jmax (1, height);
+    repaint();
+}
+
+void StsFile::resized()
+{
+    rows.listHeight = getHeight();
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+#include <array>
+#include <functional>
+#include <memory>
+#include "controls/common/ControlListenerList.h"
+#include "librarian/files/FileMan.h"
+#include "librarian/store/LibraryRows.h"
+#include "librarian/store/RecordStore.h"
+#include "librarian/store/StsFileListener.h"
+
+class Bank_Program;
+
+// The library: its record store and the list that shows it on the library
+// page, with the category filter, the selection and a scroll bar of its own.
+// Every operation runs on the message thread.
+class StsFile : public juce::Component,
+                private juce::Timer
+{
+public:
+    StsFile();
+    ~StsFile() override;
+
+    // ---- rows, filter and selection
+    void rebuildRows (int mode);
+    void countCategories();
+    void selectRow (int row);
+    void selectRowAndReveal (int row);
+    void setScrollPosition (int row);
+    void setFilterCategory (int category) { rows.filterCategory = category; }
+
+    // ---- library changes (each one also updates the default library file)
+    // Adds the program under the name unless the library holds it already;
+    // either way the program's row is selected when the filter shows it.
+    void addProgram (const juce::String& name, const juce::MemoryBlock& bytes);
+    void deleteSelected();
+    void clearLibrary();
+    void renameRecord (int n, const juce::String& name);
+    void setRecordCategory (int n, int category);
+    // Moves the pending records into the library; nothing when none is pending.
+    void commitPending (bool append);
+
+    // ---- imports: fill the pending records
+    void importRecords (const juce::MemoryBlock& bytes, int start);
+    void importBank (const Bank_Program& group, int count);
+    // Chooses a program group file, then importProgramGroupFrom; done gets
+    // the number of records pending (0 when cancelled or nothing was found).
+    void importProgramGroupFile (std::function<void (int pending)> done);
+    bool importProgramGroupFrom (const juce::File& file);
+    // Chooses a library file, then importLibraryFileFrom; done gets whether a
+    // file was chosen. Cancelling empties the pending records too.
+    void importLibraryFile (std::function<void (bool chosen)> done);
+    bool importLibraryFileFrom (const juce::File& file);
+
+    // ---- library files
+    juce::MemoryBlock buildLibraryImage() const;
+    // Nothing is written for an empty library; false when nothing was written.
+    bool writeLibraryFile (const juce::File& file);
+    // The save dialog ("Untitled"), then writeLibraryFile; done gets whether a
+    // file was written. Cancelled, empty or failed saves all give false.
+    void saveLibraryAs (std::function<void (bool saved)> done);
+
+    // ---- the default library file
+    // Reads the file (the library takes its records when it holds any), shows
+    // the rows and counts, and from then on keeps the file equal to the library.
+    void useDefaultLibraryFile (const juce::File& file);
+    bool defaultLibraryWriteFailed() const { return defaultFileFailed; }
+
+    // ---- record access
+    bool libraryContains (const juce::MemoryBlock& program) const  { return store.libraryContains (program); }
+    juce::MemoryBlock getLibraryRecord (int n) const               { return store.getLibraryRecord (n); }
+    juce::String getRecordName (int n) const                       { return store.getRecordName (n); }
+    int getRecordCount() const                                     { return store.size(); }
+    int getPendingCount() const                                    { return store.pendingCount(); }
+    const RecordStore& getStore() const                            { return store; }
+
+    int getRowCount() const              { return rows.rowCount(); }
+    int getSelectedRow() const           { return rows.selectedRow; }
+    int getSelectedRecord() const        { return rows.selectedRecord; }
+    bool hasValidSelection() const;
+    int getFilterMode() const            { return rows.filterMode; }
+    int getFilterCategory() const        { return rows.filterCategory; }
+    int getFirstVisibleRow() const       { return rows.firstVisibleRow; }
+    int getScrollPosition() const        { return rows.scrollPosition; }
+    const std::array<int, RecordStore::numCountedCategories>& getCategoryCounts() const { return categoryCounts; }
+
+    // ---- listeners
+    void addListener (StsFileListener* listener)     { listeners.add (listener); }
+    void removeListener (StsFileListener* listener)  { listeners.remove (listener); }
+    // False when a listener deleted the list.
+    bool notifyListeners (int code, int value);
+
+    // ---- geometry and look, set by the page
+    struct Look
+    {
+        juce::Colour background { 0xFF373535 };
+        juce::Colour numberColour { 0xFFAAAAAA }, nameColour { 0xFFCCCCCC }, categoryColour { 0xFFBBBBBB };
+        juce::Colour selectedNumberColour { 0xFFEEEEEE }, selectedNameColour { 0xFFFFFFFF }, selectedCategoryColour { 0xFFFFFFFF };
+        float numberFontSize = 14.0f, nameFontSize = 15.0f, categoryFontSize = 12.0f;
+    };
+
+    void setLook (const Look& newLook)   { look = newLook; repaint(); }
+    void setRowHeight (int height);
+    void setListWidth (int width)        { listWidth = juce::jmax (0, width); repaint(); }
+    int getListWidth() const             { return listWidth; }
+
+    // Save dialogs ask through this before replacing a file the platform did not warn about.
+    FileMan::ReplaceQuestion askBeforeReplacing;
+    // Handed to every dialog this list runs (see FileMan::runDialog).
+    FileMan::DialogRunner runDialog;
+    // Why the last file operation gave nothing; none after a success.
+    UserFileIO::Problem lastProblem = UserFileIO::Problem::none;
+
+    static constexpr int thumbHeight = 43;
+    static constexpr int scrollBarWidth = 36;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    void mouseDoubleClick (const juce::MouseEvent&) override;
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+    bool keyPressed (const juce::KeyPress&) override { return false; }
+
+private:
+    void timerCallback() override;
+    void libraryChanged();
+    bool selectAndReport (int row);
+    bool selectRecordRow (int record);
+    FileMan& newFileMan();
+    void paintRow (juce::Graphics&, int row, int y);
+    void paintScrollBar (juce::Graphics&);
+    void pressOnScrollBar (int y);
+
+    ControlListenerList<StsFileListener> listeners;
+    RecordStore store;
+    LibraryRows rows;
+    std::array<int, RecordStore::numCountedCategories> categoryCounts {};
+    Look look;
+    int listWidth = 242;
+    int scrollDirection = 0;
+    bool listDrag = false, thumbDrag = false;
+
+    juce::File defaultFile;
+    bool defaultFileFailed = false;
+    std::unique_ptr<FileMan> fileMan;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsFile)
+};

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include "StsFileTestSupport.h"
+#include "engine/programs/Bank_Program.h"
+#include "librarian/files/LibraryFileFormat.h"
+#include "librarian/files/ProgramGroupFileFormat.h"
+#include "support/MessageLoop.h"
+
+using namespace LibraryTestRecords;
+using namespace StsFileTestSupport;
+
+namespace
+{
+// Every dialog the list runs is answered with this file (an empty one cancels).
+void answerDialogsWith (StsFile& list, const juce::File& answer)
+{
+    list.runDialog = [answer] (auto&, auto&, int, std::function<void (const juce::File&)> reply) { reply (answer); };
+}
+}
+
+TEST (StsFileFiles, AProgramGroupFilePendsItsProgramsOnceEach)
+{
+    const auto file = scratchFolder ("groupImport").getChildFile ("group.syx");
+    writeBytes (file, ProgramGroupFileFormat::image ({ record (1), record (2), record (1), record (3) }, 0));
+
+    ListFixture f;
+    answerDialogsWith (f.list, file);
+    std::optional<int> pending;
+    f.list.importProgramGroupFile ([&] (int n) { pending = n; });
+    ASSERT_TRUE (MessageLoop::runUntil ([&] { return pending.has_value(); }));
+
+    EXPECT_EQ (*pending, 3);
+    f.list.commitPending (false);
+    const auto& library = f.list.getStore().bytes();
+    EXPECT_EQ (juce::MemoryBlock (library.data(), library.size()), join ({ record (1), record (2), record (3) }));
+}
+
+TEST (StsFileFiles, ACancelledImportLeavesNothingPending)
+{
+    ListFixture f;
+    f.list.importRecords (join ({ record (1) }), 0);
+    answerDialogsWith (f.list, {});
+
+    std::optional<int> pending;
+    f.list.importProgramGroupFile ([&] (int n) { pending = n; });
+    ASSERT_TRUE (MessageLoop::runUntil ([&] { return pending.has_value(); }));
+    EXPECT_EQ (*pending, 0);
+
+    f.list.importRecords (join ({ record (1) }), 0);
+    std::optional<bool> chosen;
+    f.list.importLibraryFile ([&] (bool c) { chosen = c; });
+    ASSERT_TRUE (MessageLoop::runUntil ([&] { return chosen.has_value(); }));
+    EXPECT_FALSE (*chosen);
+    EXPECT_EQ (f.list.getPendingCount(), 0);
+}
+
+TEST (StsFileFiles, LibraryFileImportsTakeRecordsFromByte13)
+{
+    const auto folder = scratchFolder ("libraryImport");
+    const auto records = join ({ record (1), record (2), record (1) });
+    writeBytes (folder.getChildFile ("good.p5_l"), LibraryFileFormat::image (records.getData(), records.getSize()));
+    writeBytes (folder.getChildFile ("short.p5_l"), slice (LibraryFileFormat::image (records.getData(), records.getSize()), 0, 140));
+    folder.getChildFile ("folder.p5_l").createDirectory();
+
+    const std::pair<const char*, int> cases[] = { { "good.p5_l", 2 }, { "short.p5_l", 0 }, { "folder.p5_l", 0 }, { "missing.p5_l", 0 } };
+
+    for (auto& [name, expected] : cases)
+    {
+        ListFixture f;
+        f.list.importRecords (join ({ record (9) }), 0);
+        EXPECT_EQ (f.list.importLibraryFileFrom (folder.getChildFile (name)), expected > 0) << name;
+        EXPECT_EQ (f.list.getPendingCount(), expected) << name;
+    }
+}
+
+TEST (StsFileFiles, AGroupOfTheEngineIsImportedFromItsFirstPrograms)
+{
+    Bank_Program group ("User Bank 0");
+    for (int k = 0; k < 40; ++k)
+        group.setProgramBlock (k, block (record (k % 10)));
+
+    ListFixture f;
+    f.list.importBank (group, 40);
+    EXPECT_EQ (f.list.getPendingCount(), 10);
+}
+
+TEST (StsFileFiles, SavingWritesTheImageOrReportsNothingSaved)
+{
+    const auto folder = scratchFolder ("librarySave");
+    folder.getChildFile ("Taken.p5_l").createDirectory();
+
+    struct Case { const char* what; juce::File answer; bool saved; const char* written; };
+    const Case cases[] =
+    {
+        { "chosen",          folder.getChildFile ("Mine"),  true,  "Mine.p5_l" },
+        { "cancelled",       juce::File(),                  false, nullptr },
+        { "a folder there",  folder.getChildFile ("Taken"), false, nullptr },
+    };
+
+    for (auto& c : cases)
+    {
+        ListFixture f;
+        f.fill (3);
+        answerDialogsWith (f.list, c.answer);
+
+        std::optional<bool> saved;
+        f.list.saveLibraryAs ([&] (bool s) { saved = s; });
+        ASSERT_TRUE (MessageLoop::runUntil ([&] { return saved.has_value(); })) << c.what;
+        EXPECT_EQ (*saved, c.saved) << c.what;
+
+        if (c.written != nullptr)
+        {
+            EXPECT_EQ (UserFileIO::readUserFile (folder.getChildFile (c.written)).bytes, f.list.buildLibraryImage()) << c.what;
+        }
+    }
+}
+
+TEST (StsFileFiles, AnEmptyLibraryWritesNoFileAndLeavesTheOldOne)
+{
+    const auto file = scratchFolder ("emptySave").getChildFile ("Old.p5_l");
+    writeBytes (file, bytes ({ 1, 2, 3 }));
+
+    ListFixture f;
+    EXPECT_TRUE (f.list.buildLibraryImage().isEmpty());
+    EXPECT_FALSE (f.list.writeLibraryFile (file));
+    EXPECT_EQ (UserFileIO::readUserFile (file).bytes, bytes ({ 1, 2, 3 }));
+}
+
+TEST (StsFileFiles, AWrittenLibraryLoadsBackByteForByte)
+{
+    const auto file = scratchFolder ("roundTrip").getChildFile ("Lib.p5_l");
+    ListFixture f;
+    f.fill (25, { 1, 2, 3 });
+    ASSERT_TRUE (f.list.writeLibraryFile (file));
+
+    ListFixture g;
+    ASSERT_TRUE (g.list.importLibraryFileFrom (file));
+    g.list.commitPending (false);
+    EXPECT_EQ (g.list.getStore().bytes(), f.list.getStore().bytes());
+}
