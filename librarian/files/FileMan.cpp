@@ -191,3 +191,12 @@ bool FileMan::writeFile (const juce::File& file, const juce::MemoryBlock& bytes)
     lastProblem = written ? UserFileIO::Problem::none : UserFileIO::Problem::writeFailed;
     return written;
 }
+
+void FileMan::saveFile (int kind, const juce::String& defaultName,
+                        std::function<juce::MemoryBlock()> makeBytes, std::function<void (bool)> done)
+{
+    chooseFile (saveMode, kind, defaultName, [this, makeBytes, done] (const juce::File& file)
+    {
+        done (file != juce::File() && writeFile (file, makeBytes()));
+    });
+}

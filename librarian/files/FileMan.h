@@ -52,6 +52,12 @@ public:
     // Writes a user file atomically; false, with lastProblem set, when it failed.
     bool writeFile (const juce::File& file, const juce::MemoryBlock& bytes);
 
+    // A save: the dialog of a save kind, then the bytes (made only once a file
+    // was chosen) written to it. done gets whether the file was written; a
+    // cancelled dialog and a failed write both give false.
+    void saveFile (int kind, const juce::String& defaultName,
+                   std::function<juce::MemoryBlock()> makeBytes, std::function<void (bool)> done);
+
     juce::MemoryBlock messageBlock;
     juce::MemoryBlock dataBlock;
     juce::String chosenPath;

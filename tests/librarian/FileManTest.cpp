@@ -224,3 +224,33 @@ TEST (FileMan, AFailedWriteIsReported)
     EXPECT_TRUE (fileMan.writeFile (folder.getChildFile ("Other.fxb"), bytes ({ 1 })));
     EXPECT_EQ (fileMan.lastProblem, UserFileIO::Problem::none);
 }
+
+TEST (FileMan, ASaveWritesOnlyWhenAFileWasChosenAndSaysWhetherItWrote)
+{
+    const auto folder = scratchFolder ("filemanSaveFile");
+    folder.getChildFile ("Blocked.fxp").createDirectory();
+
+    struct Case { const char* what; juce::File answer; bool written; bool bytesMade; };
+    const Case cases[] =
+    {
+        { "chosen",        folder.getChildFile ("Lead"),    true,  true },
+        { "cancelled",     juce::File(),                    false, false },
+        { "write failed",  folder.getChildFile ("Blocked.fxp"), false, true },
+    };
+
+    for (auto& c : cases)
+    {
+        FileMan fileMan;
+        fileMan.runDialog = [&c] (auto&, auto&, int, std::function<void (const juce::File&)> reply) { reply (c.answer); };
+        bool bytesMade = false;
+        std::optional<bool> written;
+
+        fileMan.saveFile (111, "Lead", [&] { bytesMade = true; return bytes ({ 1, 2, 3 }); }, [&] (bool w) { written = w; });
+        ASSERT_TRUE (MessageLoop::runUntil ([&] { return written.has_value(); })) << c.what;
+
+        EXPECT_EQ (*written, c.written) << c.what;
+        EXPECT_EQ (bytesMade, c.bytesMade) << c.what;
+    }
+
+    EXPECT_EQ (UserFileIO::readUserFile (folder.getChildFile ("Lead.fxp")).bytes, bytes ({ 1, 2, 3 }));
+}
