@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include "controls/common/ControlListenerList.h"
 #include "librarian/files/FileMan.h"
 #include "librarian/store/LibraryRows.h"
@@ -49,7 +50,8 @@ public:
     void importProgramGroupFile (std::function<void (int pending)> done);
     bool importProgramGroupFrom (const juce::File& file);
     // Chooses a library file, then importLibraryFileFrom; done gets whether a
-    // file was chosen. Cancelling empties the pending records too.
+    // file was chosen. Cancelling empties the pending records too. A ".p5_b"
+    // file chosen there is read as a program group file.
     void importLibraryFile (std::function<void (bool chosen)> done);
     bool importLibraryFileFrom (const juce::File& file);
 
@@ -130,6 +132,7 @@ private:
     bool selectAndReport (int row);
     bool selectRecordRow (int record);
     FileMan& newFileMan();
+    std::optional<juce::MemoryBlock> readForImport (const juce::File& file);
     void paintRow (juce::Graphics&, int row, int y);
     void paintScrollBar (juce::Graphics&);
     void pressOnScrollBar (int y);

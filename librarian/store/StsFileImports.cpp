@@ -48,16 +48,26 @@ void StsFile::importProgramGroupFile (std::function<void (int)> done)
     });
 }
 
-bool StsFile::importProgramGroupFrom (const juce::File& file)
+std::optional<juce::MemoryBlock> StsFile::readForImport (const juce::File& file)
 {
     store.clearPending();
-    const auto read = UserFileIO::readUserFile (file);
+    auto read = UserFileIO::readUserFile (file);
     lastProblem = read.problem;
 
     if (! read.ok())
+        return std::nullopt;
+
+    return std::move (read.bytes);
+}
+
+bool StsFile::importProgramGroupFrom (const juce::File& file)
+{
+    const auto bytes = readForImport (file);
+
+    if (! bytes.has_value())
         return false;
 
-    const auto records = ProgramGroupFileFormat::records (ProgramGroupFileFormat::findDumps (read.bytes));
+    const auto records = ProgramGroupFileFormat::records (ProgramGroupFileFormat::findDumps (*bytes));
 
     if (records.isEmpty())
     {
@@ -89,14 +99,17 @@ void StsFile::importLibraryFile (std::function<void (bool)> done)
 
 bool StsFile::importLibraryFileFrom (const juce::File& file)
 {
-    store.clearPending();
-    const auto read = UserFileIO::readUserFile (file);
-    lastProblem = read.problem;
+    // The library dialog also lists program group files: those are read as such,
+    // not cut into records from byte 13.
+    if (file.hasFileExtension (".p5_b"))
+        return importProgramGroupFrom (file);
 
-    if (! read.ok())
+    const auto bytes = readForImport (file);
+
+    if (! bytes.has_value())
         return false;
 
-    importRecords (read.bytes, LibraryFileFormat::tagSize);
+    importRecords (*bytes, LibraryFileFormat::tagSize);
 
     if (store.pendingCount() > 0)
         return true;

@@ -60,8 +60,15 @@ TEST (StsFileFiles, LibraryFileImportsTakeRecordsFromByte13)
     writeBytes (folder.getChildFile ("good.p5_l"), LibraryFileFormat::image (records.getData(), records.getSize()));
     writeBytes (folder.getChildFile ("short.p5_l"), slice (LibraryFileFormat::image (records.getData(), records.getSize()), 0, 140));
     folder.getChildFile ("folder.p5_l").createDirectory();
+    writeBytes (folder.getChildFile ("group.p5_b"), ProgramGroupFileFormat::image ({ record (4), record (5), record (6) }, 0));
+    writeBytes (folder.getChildFile ("group.syx"), ProgramGroupFileFormat::image ({ record (4), record (5), record (6) }, 0));
 
-    const std::pair<const char*, int> cases[] = { { "good.p5_l", 2 }, { "short.p5_l", 0 }, { "folder.p5_l", 0 }, { "missing.p5_l", 0 } };
+    const std::pair<const char*, int> cases[] =
+    {
+        { "good.p5_l", 2 }, { "short.p5_l", 0 }, { "folder.p5_l", 0 }, { "missing.p5_l", 0 },
+        { "group.p5_b", 3 },   // a program group file listed by the library dialog
+        { "group.syx", 3 },    // any other name is cut from byte 13: 477 - 13 bytes give 3 records of dump bytes
+    };
 
     for (auto& [name, expected] : cases)
     {
@@ -70,6 +77,11 @@ TEST (StsFileFiles, LibraryFileImportsTakeRecordsFromByte13)
         EXPECT_EQ (f.list.importLibraryFileFrom (folder.getChildFile (name)), expected > 0) << name;
         EXPECT_EQ (f.list.getPendingCount(), expected) << name;
     }
+
+    ListFixture g;
+    g.list.importLibraryFileFrom (folder.getChildFile ("group.p5_b"));
+    g.list.commitPending (false);
+    EXPECT_EQ (g.list.getLibraryRecord (0), block (record (4)));
 }
 
 TEST (StsFileFiles, AGroupOfTheEngineIsImportedFromItsFirstPrograms)
