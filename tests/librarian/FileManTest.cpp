@@ -252,5 +252,5 @@ TEST (FileMan, ASaveWritesOnlyWhenAFileWasChosenAndSaysWhetherItWrote)
         EXPECT_EQ (bytesMade, c.bytesMade) << c.what;
     }
 
-    EXPECT_EQ (UserFileIO::readUserFile (folder.getChildFile ("Lead.fxp")).bytes, bytes ({ 1, 2, 3 }));
+    EXPECT_BYTES (UserFileIO::readUserFile (folder.getChildFile ("Lead.fxp")).bytes, bytes ({ 1, 2, 3 }));
 }

@@ -11,9 +11,9 @@ TEST (LibraryFileFormat, TheImageIsHeadTagRecordsTailTag)
     const auto file = LibraryFileFormat::image (records.getData(), records.getSize());
 
     ASSERT_EQ (file.getSize(), 26u + 2 * 128);
-    EXPECT_EQ (slice (file, 0, 13), text ("PX______Libr>"));
-    EXPECT_EQ (slice (file, 13, 256), records);
-    EXPECT_EQ (slice (file, 269, 13), text ("<PX______Libr"));
+    EXPECT_BYTES (slice (file, 0, 13), text ("PX______Libr>"));
+    EXPECT_BYTES (slice (file, 13, 256), records);
+    EXPECT_BYTES (slice (file, 269, 13), text ("<PX______Libr"));
 }
 
 TEST (LibraryFileFormat, AnEmptyLibraryHasNoImage)
@@ -43,7 +43,7 @@ TEST (LibraryFileFormat, ReadingTakesTheWholeRecordsAfterThirteenBytes)
     };
 
     for (auto& c : cases)
-        EXPECT_EQ (LibraryFileFormat::records (c.file), c.expected) << c.what;
+        EXPECT_BYTES (LibraryFileFormat::records (c.file), c.expected) << c.what;
 }
 
 TEST (LibraryFileFormat, EveryTruncationGivesTheWholeRecordsBeforeTheCut)
@@ -54,7 +54,7 @@ TEST (LibraryFileFormat, EveryTruncationGivesTheWholeRecordsBeforeTheCut)
     for (size_t size = 0; size <= file.getSize(); ++size)
     {
         const auto whole = size < 141 ? 0 : (size - 13) / 128;
-        EXPECT_EQ (LibraryFileFormat::records (slice (file, 0, size)), slice (records, 0, whole * 128)) << size;
+        EXPECT_BYTES (LibraryFileFormat::records (slice (file, 0, size)), slice (records, 0, whole * 128)) << size;
     }
 }
 

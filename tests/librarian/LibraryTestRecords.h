@@ -6,9 +6,21 @@
 #include <vector>
 #include "engine/programs/ProgramRecord.h"
 
+// Byte blocks compared as byte lists: the framework's own comparison of two
+// empty blocks hands a null pointer to memcmp.
+#define EXPECT_BYTES(a, b) EXPECT_EQ (LibraryTestRecords::listOf (a), LibraryTestRecords::listOf (b))
+
 // Records and files made by hand for the librarian's tests.
 namespace LibraryTestRecords
 {
+    inline ByteArray listOf (const juce::MemoryBlock& b)
+    {
+        auto* bytes = static_cast<const juce::uint8*> (b.getData());
+        return b.isEmpty() ? ByteArray() : ByteArray (bytes, bytes + b.getSize());
+    }
+
+    inline ByteArray listOf (const std::vector<juce::uint8>& b) { return b; }
+
     // A 128-byte record whose bytes follow the seed, with a name and a category.
     inline ByteArray record (int seed, const char* name = "Test Program", int category = 0)
     {

@@ -65,7 +65,7 @@ TEST (PresetFileFormat, TheProcessorsBlocksAreTheFilesAndReadBack)
 
     const auto bank = PresetFileFormat::bankImage (processor);
     ASSERT_EQ (bank.getSize(), 5273u);
-    EXPECT_EQ (slice (bank, 0, 24), text ("Ph_5VoxletBankVersion100"));
+    EXPECT_BYTES (slice (bank, 0, 24), text ("Ph_5VoxletBankVersion100"));
 
     const auto programs = PresetFileFormat::bankPrograms (bank);
     ASSERT_TRUE (programs.has_value());
@@ -74,6 +74,6 @@ TEST (PresetFileFormat, TheProcessorsBlocksAreTheFilesAndReadBack)
 
     const auto preset = PresetFileFormat::presetImage (processor);
     ASSERT_EQ (preset.getSize(), 156u);
-    EXPECT_EQ (slice (preset, 0, 28), text ("Ph_5VoxletSettingsVersion100"));
+    EXPECT_BYTES (slice (preset, 0, 28), text ("Ph_5VoxletSettingsVersion100"));
     EXPECT_EQ (PresetFileFormat::presetProgram (preset), group.getEditBuffer());
 }

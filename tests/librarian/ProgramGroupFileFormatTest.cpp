@@ -27,13 +27,13 @@ TEST (ProgramGroupFileFormat, TheImageIsOneProgramDumpPerProgram)
     ASSERT_EQ (file.getSize(), 2u * 159);
 
     auto* bytes = static_cast<const juce::uint8*> (file.getData());
-    EXPECT_EQ (slice (file, 0, 6), LibraryTestRecords::bytes ({ 0xF0, 0x01, 0x32, 0x02, 3, 0 }));
+    EXPECT_BYTES (slice (file, 0, 6), LibraryTestRecords::bytes ({ 0xF0, 0x01, 0x32, 0x02, 3, 0 }));
     EXPECT_EQ (bytes[158], 0xF7);
-    EXPECT_EQ (slice (file, 159, 6), LibraryTestRecords::bytes ({ 0xF0, 0x01, 0x32, 0x02, 3, 1 }));
+    EXPECT_BYTES (slice (file, 159, 6), LibraryTestRecords::bytes ({ 0xF0, 0x01, 0x32, 0x02, 3, 1 }));
     EXPECT_EQ (bytes[317], 0xF7);
 
     const auto packed = SysExPacking::pack (a.data(), a.size());
-    EXPECT_EQ (slice (file, 6, 152), juce::MemoryBlock (packed.data(), packed.size()));
+    EXPECT_BYTES (slice (file, 6, 152), juce::MemoryBlock (packed.data(), packed.size()));
 }
 
 TEST (ProgramGroupFileFormat, DumpsAreFoundWhereverTheyLie)
@@ -59,7 +59,7 @@ TEST (ProgramGroupFileFormat, DumpsAreFoundWhereverTheyLie)
         const auto dumps = ProgramGroupFileFormat::findDumps (row.file);
         EXPECT_EQ ((size_t) dumps.count, row.expected.size()) << row.what;
         EXPECT_EQ (dumps.bytes.getSize(), row.expected.size() * 159) << row.what;
-        EXPECT_EQ (ProgramGroupFileFormat::records (dumps), join (row.expected)) << row.what;
+        EXPECT_BYTES (ProgramGroupFileFormat::records (dumps), join (row.expected)) << row.what;
     }
 }
 
@@ -94,7 +94,7 @@ TEST (ProgramGroupFileFormat, EveryImageReadsBackByteForByte)
         programs.push_back (record (k, "Group Program", k % 20));
 
     const auto file = ProgramGroupFileFormat::image (programs, 2);
-    EXPECT_EQ (ProgramGroupFileFormat::records (ProgramGroupFileFormat::findDumps (file)), join (programs));
+    EXPECT_BYTES (ProgramGroupFileFormat::records (ProgramGroupFileFormat::findDumps (file)), join (programs));
 }
 
 TEST (ProgramGroupFileFormat, AGroupOfMoreThanFortyDumpsFillsAtMostFortyPrograms)
@@ -107,8 +107,8 @@ TEST (ProgramGroupFileFormat, AGroupOfMoreThanFortyDumpsFillsAtMostFortyPrograms
     ASSERT_EQ (records.getSize(), 45u * 128);
 
     const auto forty = ProgramGroupFileFormat::firstRecords (records, 40);
-    EXPECT_EQ (forty, slice (records, 0, 40 * 128));
-    EXPECT_EQ (ProgramGroupFileFormat::firstRecords (slice (records, 0, 3 * 128 + 5), 40), slice (records, 0, 3 * 128));
+    EXPECT_BYTES (forty, slice (records, 0, 40 * 128));
+    EXPECT_BYTES (ProgramGroupFileFormat::firstRecords (slice (records, 0, 3 * 128 + 5), 40), slice (records, 0, 3 * 128));
 }
 
 TEST (ProgramGroupFileFormat, RandomBytesNeverReadPastTheEnd)

@@ -28,7 +28,7 @@ TEST (RecordDedup, KeepsTheFirstOfEqualRecordsInOrder)
     for (auto& row : cases)
     {
         const auto unique = RecordDedup::uniqueRecords (static_cast<const juce::uint8*> (row.input.getData()), row.input.getSize(), row.start);
-        EXPECT_EQ (juce::MemoryBlock (unique.data(), unique.size()), join (row.expected)) << row.what;
+        EXPECT_BYTES (juce::MemoryBlock (unique.data(), unique.size()), join (row.expected)) << row.what;
     }
 }
 
@@ -43,7 +43,7 @@ TEST (RecordStore, ImportingTheSameFileTwiceAndAppendingKeepsBothCopies)
     ASSERT_TRUE (store.commitPending (true));   // the pending records stay
 
     EXPECT_EQ (store.size(), 4);
-    EXPECT_EQ (store.getLibraryRecord (2), block (record (1)));
+    EXPECT_BYTES (store.getLibraryRecord (2), block (record (1)));
 }
 
 TEST (RecordStore, AnImportThatFindsNothingLeavesNothingToCommit)
@@ -128,5 +128,5 @@ TEST (RecordStore, RemovingMovesTheLaterRecordsUp)
     store.remove (-1);
 
     ASSERT_EQ (store.size(), 2);
-    EXPECT_EQ (store.getLibraryRecord (1), block (record (3)));
+    EXPECT_BYTES (store.getLibraryRecord (1), block (record (3)));
 }

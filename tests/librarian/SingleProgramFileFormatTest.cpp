@@ -12,7 +12,7 @@ TEST (SingleProgramFileFormat, TheImageIsTheEditBufferDump)
     const auto file = SingleProgramFileFormat::image (program);
 
     ASSERT_EQ (file.getSize(), 157u);
-    EXPECT_EQ (slice (file, 0, 4), bytes ({ 0xF0, 0x01, 0x32, 0x03 }));
+    EXPECT_BYTES (slice (file, 0, 4), bytes ({ 0xF0, 0x01, 0x32, 0x03 }));
     EXPECT_EQ (static_cast<const juce::uint8*> (file.getData())[156], 0xF7);
     EXPECT_EQ (SingleProgramFileFormat::read (file), program);
 }

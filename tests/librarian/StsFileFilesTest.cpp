@@ -31,7 +31,7 @@ TEST (StsFileFiles, AProgramGroupFilePendsItsProgramsOnceEach)
     EXPECT_EQ (*pending, 3);
     f.list.commitPending (false);
     const auto& library = f.list.getStore().bytes();
-    EXPECT_EQ (juce::MemoryBlock (library.data(), library.size()), join ({ record (1), record (2), record (3) }));
+    EXPECT_BYTES (juce::MemoryBlock (library.data(), library.size()), join ({ record (1), record (2), record (3) }));
 }
 
 TEST (StsFileFiles, ACancelledImportLeavesNothingPending)
@@ -81,7 +81,7 @@ TEST (StsFileFiles, LibraryFileImportsTakeRecordsFromByte13)
     ListFixture g;
     g.list.importLibraryFileFrom (folder.getChildFile ("group.p5_b"));
     g.list.commitPending (false);
-    EXPECT_EQ (g.list.getLibraryRecord (0), block (record (4)));
+    EXPECT_BYTES (g.list.getLibraryRecord (0), block (record (4)));
 }
 
 TEST (StsFileFiles, AGroupOfTheEngineIsImportedFromItsFirstPrograms)
@@ -121,7 +121,7 @@ TEST (StsFileFiles, SavingWritesTheImageOrReportsNothingSaved)
 
         if (c.written != nullptr)
         {
-            EXPECT_EQ (UserFileIO::readUserFile (folder.getChildFile (c.written)).bytes, f.list.buildLibraryImage()) << c.what;
+            EXPECT_BYTES (UserFileIO::readUserFile (folder.getChildFile (c.written)).bytes, f.list.buildLibraryImage()) << c.what;
         }
     }
 }
@@ -134,7 +134,7 @@ TEST (StsFileFiles, AnEmptyLibraryWritesNoFileAndLeavesTheOldOne)
     ListFixture f;
     EXPECT_TRUE (f.list.buildLibraryImage().isEmpty());
     EXPECT_FALSE (f.list.writeLibraryFile (file));
-    EXPECT_EQ (UserFileIO::readUserFile (file).bytes, bytes ({ 1, 2, 3 }));
+    EXPECT_BYTES (UserFileIO::readUserFile (file).bytes, bytes ({ 1, 2, 3 }));
 }
 
 TEST (StsFileFiles, AWrittenLibraryLoadsBackByteForByte)

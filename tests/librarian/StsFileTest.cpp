@@ -89,7 +89,7 @@ TEST (StsFile, DeletingNeedsASelection)
     f.list.selectRow (1);
     f.list.deleteSelected();
     EXPECT_EQ (f.list.getRecordCount(), 2);
-    EXPECT_EQ (f.list.getLibraryRecord (1), block (record (3, "Record")));
+    EXPECT_BYTES (f.list.getLibraryRecord (1), block (record (3, "Record")));
     EXPECT_EQ (f.list.getSelectedRecord(), -1);
 }
 

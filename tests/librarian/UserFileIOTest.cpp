@@ -34,7 +34,7 @@ TEST (UserFileIO, ReadingGivesTheBytesOrSaysWhyNot)
     {
         const auto read = UserFileIO::readUserFile (folder.getChildFile (c.name));
         EXPECT_EQ (read.problem, c.problem) << c.name;
-        EXPECT_EQ (read.bytes, c.expected) << c.name;
+        EXPECT_BYTES (read.bytes, c.expected) << c.name;
     }
 
     EXPECT_EQ (UserFileIO::readUserFile (juce::File()).problem, Problem::missing);
@@ -47,7 +47,7 @@ TEST (UserFileIO, AWriteReplacesTheFileWhole)
     ASSERT_TRUE (UserFileIO::writeUserFile (file, bytes ({ 1, 2, 3, 4, 5, 6 })));
     ASSERT_TRUE (UserFileIO::writeUserFile (file, bytes ({ 9 })));
 
-    EXPECT_EQ (UserFileIO::readUserFile (file).bytes, bytes ({ 9 }));
+    EXPECT_BYTES (UserFileIO::readUserFile (file).bytes, bytes ({ 9 }));
     EXPECT_EQ (file.getParentDirectory().findChildFiles (juce::File::findFilesAndDirectories, false, "*", juce::File::FollowSymlinks::no).size(), 1);
 }
 
@@ -64,7 +64,7 @@ TEST (UserFileIO, AFailedWriteIsReportedAndLosesNothing)
     EXPECT_TRUE (aFolder.isDirectory());
 
     EXPECT_FALSE (UserFileIO::writeUserFile (target.getChildFile ("inside"), bytes ({ 1 })));
-    EXPECT_EQ (UserFileIO::readUserFile (target).bytes, bytes ({ 7, 7, 7 }));
+    EXPECT_BYTES (UserFileIO::readUserFile (target).bytes, bytes ({ 7, 7, 7 }));
 
     EXPECT_FALSE (UserFileIO::writeUserFile (juce::File(), bytes ({ 1 })));
 }
