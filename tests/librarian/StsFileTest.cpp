@@ -215,6 +215,23 @@ TEST (StsFile, APressBelowTheThumbScrollsAndRepeatsUntilRelease)
     EXPECT_EQ (f.list.getFirstVisibleRow(), afterRelease);
 }
 
+TEST (StsFile, APressAboveTheThumbScrollsUpAndOnAScrollBarThatIsNotShownNothing)
+{
+    ListFixture f;
+    f.fill (100);
+    f.list.setScrollPosition (50);
+    f.list.mouseDown (mouseAt (f.list, 315, 5));
+    f.list.mouseUp (mouseAt (f.list, 315, 5));
+    EXPECT_EQ (f.list.getFirstVisibleRow(), 49);
+
+    ListFixture few;
+    few.fill (10);
+    few.list.mouseDown (mouseAt (few.list, 315, 400));
+    few.list.mouseUp (mouseAt (few.list, 315, 400));
+    EXPECT_EQ (few.list.getFirstVisibleRow(), 0);
+    EXPECT_EQ (few.list.getSelectedRow(), -1);
+}
+
 TEST (StsFile, ADoubleClickIsReported)
 {
     ListFixture f;
