@@ -27,6 +27,11 @@ void RateSlider::setValueAndNotify (int v)
     sendChangeMessage();
 }
 
+juce::String RateSlider::valueText() const
+{
+    return juce::String ((int) value) + " ms";
+}
+
 int RateSlider::barWidth() const noexcept
 {
     if (maximum <= 0.0f)
@@ -62,7 +67,7 @@ void RateSlider::paint (juce::Graphics& g)
 
     g.setColour (juce::Colour (0xFFFFF2FF));
     g.setFont (Fonts::arial (13.0f));
-    g.drawText (juce::String ((int) value) + " ms", juce::Rectangle<float> (28.0f, 0.0f, 140.0f, 18.0f),
+    g.drawText (valueText(), juce::Rectangle<float> (28.0f, 0.0f, 140.0f, 18.0f),
                 juce::Justification::centred, true);
 }
 

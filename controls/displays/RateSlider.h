@@ -16,6 +16,7 @@ public:
     void setValue (int v);            // clamps and repaints, no message
     void setValueAndNotify (int v);   // the same, then a change message
     int getValue() const noexcept { return (int) value; }
+    juce::String valueText() const;   // "<value> ms", as shown
 
     // Width of the lit part of the bar, and the value a drag to x gives.
     int barWidth() const noexcept;

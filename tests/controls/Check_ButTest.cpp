@@ -98,6 +98,6 @@ TEST_F (Check_ButFixture, DrawsThePictureOfItsState)
         if (! picture.isValid())
             GTEST_SKIP() << "no check-box pictures yet";
 
-        EXPECT_EQ (snapshot (box).getPixelAt (12, 7), picture.getPixelAt (10, 5));
+        EXPECT_TRUE (nearColour (snapshot (box).getPixelAt (12, 7), picture.getPixelAt (10, 5)));
     }
 }

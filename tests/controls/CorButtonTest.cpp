@@ -109,5 +109,5 @@ TEST (CorButton, NarrowGripDrawsOnlyTheSmallPicture)
         GTEST_SKIP() << "no grip picture yet";
     }
 
-    EXPECT_EQ (image.getPixelAt (7, 7), picture.getPixelAt (7, 7));
+    EXPECT_TRUE (nearColour (image.getPixelAt (7, 7), picture.getPixelAt (7, 7)));
 }

@@ -71,6 +71,13 @@ namespace ControlProbe
         return c.createComponentSnapshot (c.getLocalBounds(), true, 1.0f);
     }
 
+    // Same colour but for the rounding of premultiplied pixels.
+    inline bool nearColour (juce::Colour a, juce::Colour b, int tolerance = 2)
+    {
+        return std::abs (a.getAlpha() - b.getAlpha()) <= tolerance && std::abs (a.getRed() - b.getRed()) <= tolerance
+            && std::abs (a.getGreen() - b.getGreen()) <= tolerance && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
+    }
+
     // Pixels in the area whose colour is far from `background`: text or drawing.
     inline int inkIn (const juce::Image& image, juce::Rectangle<int> area, juce::Colour background, int threshold = 60)
     {

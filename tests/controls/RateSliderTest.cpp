@@ -39,14 +39,22 @@ TEST_F (RateSliderFixture, SetValueClampsWithoutMessageSetValueAndNotifySends)
     EXPECT_EQ (slider.getHeight(), 18);
     EXPECT_EQ (slider.getValue(), 0);
 
-    const std::pair<int, int> cases[] = { { -5, 0 }, { 0, 0 }, { 500, 500 }, { 1000, 1000 }, { 1500, 1000 } };
+    const std::tuple<int, int, const char*> cases[] = {
+        { -5, 0, "0 ms" }, { 0, 0, "0 ms" }, { 500, 500, "500 ms" }, { 1000, 1000, "1000 ms" }, { 1500, 1000, "1000 ms" },
+    };
+    auto& probe = RepaintProbe::attach (slider);
 
-    for (auto [in, shown] : cases)
+    for (auto [in, value, text] : cases)
     {
+        probe.clear();
         slider.setValue (in);
-        EXPECT_EQ (slider.getValue(), shown) << in;
+        EXPECT_EQ (slider.getValue(), value) << in;
+        EXPECT_EQ (slider.valueText(), text) << in;
+        EXPECT_TRUE (probe.wholeComponentRepainted());
         EXPECT_EQ (changes.delivered(), 0);
     }
+
+    RepaintProbe::detach (slider);
 
     slider.setValueAndNotify (1500);
     EXPECT_EQ (slider.getValue(), 1000);
@@ -89,9 +97,13 @@ TEST_F (RateSliderFixture, ArrowZonesBoundaries)
         { 183, false, true }, { 199, false, true },
     };
 
+    auto& probe = RepaintProbe::attach (slider);
+
     for (auto [x, minus, plus] : cases)
     {
+        probe.clear();
         press (slider, x, 9);
+        EXPECT_TRUE (probe.wholeComponentRepainted()) << x;   // shows or hides the lit arrow
         EXPECT_EQ (slider.isMinusHeld(), minus) << x;
         EXPECT_EQ (slider.isPlusHeld(), plus) << x;
         release (slider, x, 9);
@@ -149,4 +161,15 @@ TEST_F (RateSliderFixture, PaintCoversTheUnlitBarAndShowsTheValue)
 
     slider.setValue (0);
     EXPECT_GT (textInk (snapshot (slider)), 10);   // the light text on the black bar
+}
+
+TEST_F (RateSliderFixture, WheelAndDoubleClickDoNothing)
+{
+    slider.setValue (300);
+    juce::MouseWheelDetails wheel {};
+    wheel.deltaY = 1.0f;
+    slider.mouseWheelMove (mouseAt (slider, 100, 9), wheel);
+    slider.mouseDoubleClick (mouseAt (slider, 190, 9));
+    EXPECT_EQ (slider.getValue(), 300);
+    EXPECT_EQ (changes.delivered(), 0);
 }

@@ -52,6 +52,7 @@ TEST (SevenSeg, ReadsTheDeviceModelAndReportsAPress)
 
     ChangeCounter changes (display);
     release (display, 5, 5);
+    display.mouseWheelMove (mouseAt (display, 5, 5), juce::MouseWheelDetails {});
     EXPECT_EQ (changes.delivered(), 0);
     press (display, 5, 5);
     EXPECT_EQ (changes.delivered(), 1);
@@ -66,6 +67,6 @@ TEST (SevenSeg, ReadsTheDeviceModelAndReportsAPress)
 
     // digits drawn 1:1 at scale 1: 3 at x 2, 3 at x 25, 6 at x 48, all at y 4
     const auto image = snapshot (display);
-    EXPECT_EQ (image.getPixelAt (2 + 12, 4 + 16), strip.getPixelAt (12, SevenSeg::digitSourceY (3) + 16));
-    EXPECT_EQ (image.getPixelAt (48 + 12, 4 + 16), strip.getPixelAt (12, SevenSeg::digitSourceY (6) + 16));
+    EXPECT_TRUE (nearColour (image.getPixelAt (2 + 12, 4 + 16), strip.getPixelAt (12, SevenSeg::digitSourceY (3) + 16)));
+    EXPECT_TRUE (nearColour (image.getPixelAt (48 + 12, 4 + 16), strip.getPixelAt (12, SevenSeg::digitSourceY (6) + 16)));
 }

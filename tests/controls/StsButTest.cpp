@@ -158,13 +158,8 @@ TEST_F (StsButFixture, HoverAndPressRepaintAndShadeThePicture)
     press (button, 5, 5);
     const auto pressed = snapshot (button).getPixelAt (1, 1);
 
-    const auto expectNear = [] (juce::Colour actual, juce::Colour expected)
-    {
-        EXPECT_NEAR (actual.getAlpha(), expected.getAlpha(), 2);
-        EXPECT_NEAR (actual.getRed(), expected.getRed(), 2);
-    };
-    expectNear (hovered, idle.overlaidWith (juce::Colour (0x11000000)));
-    expectNear (pressed, idle.overlaidWith (juce::Colour (0x22000000)));
+    EXPECT_TRUE (nearColour (hovered, idle.overlaidWith (juce::Colour (0x11000000)), 3));
+    EXPECT_TRUE (nearColour (pressed, idle.overlaidWith (juce::Colour (0x22000000)), 3));
 }
 
 TEST_F (StsButFixture, CaptionIsBlackWhenIdleAndWhiteWhilePressed)
@@ -224,4 +219,27 @@ TEST (StsBut, FramedBoxFrameAndCaptionColours)
 
     press (button, 3, 3);
     EXPECT_EQ (snapshot (button).getPixelAt (0, 0), juce::Colour (0xFF555555));
+}
+
+TEST (StsBut, DrawsThePictureOfItsHeightThroughItsSlices)
+{
+    const auto picture = Pictures::get (PictureId::buttonFace18);
+
+    if (! picture.isValid())
+        GTEST_SKIP() << "no button pictures yet";
+
+    for (int width : { 60, 120 })
+    {
+        StsBut button ("", 1, StsBut::pictureStyle);
+        button.setButtonBounds (0, 0, width, 18, true);
+        const auto image = snapshot (button);
+
+        EXPECT_TRUE (nearColour (image.getPixelAt (0, 9), picture.getPixelAt (0, 9))) << width;
+        EXPECT_TRUE (nearColour (image.getPixelAt (width - 1, 9), picture.getPixelAt (99, 9))) << width;
+
+        if (width < 100)
+        {
+            EXPECT_TRUE (nearColour (image.getPixelAt (40, 9), picture.getPixelAt (40, 9)));
+        }
+    }
 }

@@ -79,7 +79,7 @@ TEST_F (SwitchLEDFixture, DrawsTheLedFrameOfItsStateAndTheLabel)
     if (! picture.isValid())
         GTEST_SKIP() << "no LED picture yet";
 
-    EXPECT_EQ (image.getPixelAt (7, 9), picture.getPixelAt (7, 4));
+    EXPECT_TRUE (nearColour (image.getPixelAt (7, 9), picture.getPixelAt (7, 4)));
     led.setOn (true);
-    EXPECT_EQ (snapshot (led).getPixelAt (7, 9), picture.getPixelAt (15 + 7, 4));
+    EXPECT_TRUE (nearColour (snapshot (led).getPixelAt (7, 9), picture.getPixelAt (15 + 7, 4)));
 }
