@@ -1,24 +1,16 @@
 #include "controls/buttons/StBut.h"
-#include "controls/buttons/ButtonFace.h"
 
-StBut::StBut (const juce::String& buttonText, int buttonId)
-    : text (buttonText), id (buttonId)
+StBut::StBut (const juce::String& text, int buttonId)
+    : id (buttonId)
 {
+    face.caption = text;
 }
 
-void StBut::setButtonBounds (int newX, int newY, int w, int h)
+void StBut::setButtonBounds (int x, int y, int w, int h)
 {
-    x = newX;
-    y = newY;
-    width = w;
-    height = h;
-    designHeight = h;
-    facePictureId = ButtonFace::pictureForHeight (h);
-    picture = Pictures::get (facePictureId);
-    normalTextColour = juce::Colour (0xFF000000);
-    pressedTextColour = juce::Colour (0xFFFFFFFF);
-    fontSize = 12.0f;
-    setBounds (x, y, width, height);
+    designBounds = { x, y, w, h };
+    face.setDesignHeight (h);
+    setBounds (designBounds);
 }
 
 void StBut::addListener (StButListener* listener)
@@ -28,27 +20,18 @@ void StBut::addListener (StButListener* listener)
 
 void StBut::paint (juce::Graphics& g)
 {
-    ButtonFace::Look look;
-    look.picture = picture;
-    look.pictureHeight = picture.getHeight() / 2;
-    look.designHeight = designHeight;
-    look.hover = hover;
-    look.pressed = pressed;
-    look.caption = text;
-    look.fontSize = fontSize;
-    look.textColour = pressed ? pressedTextColour : normalTextColour;
-    ButtonFace::paint (g, getWidth(), getHeight(), look);
+    face.paint (g, getWidth(), getHeight(), face.picture.getHeight() / 2);
 }
 
 void StBut::mouseEnter (const juce::MouseEvent&)
 {
-    hover = true;
+    face.hover = true;
     repaint();
 }
 
 void StBut::mouseExit (const juce::MouseEvent&)
 {
-    hover = false;
+    face.hover = false;
     repaint();
 }
 
@@ -62,18 +45,18 @@ void StBut::mouseDown (const juce::MouseEvent&)
     if (! callListeners (StButListener::pressedEvent))
         return;   // a listener deleted the button
 
-    pressed = true;
+    face.pressed = true;
     repaint();
 }
 
 void StBut::mouseUp (const juce::MouseEvent& e)
 {
-    if (! pressed)
+    if (! face.pressed)
         return;
 
-    pressed = false;
+    face.pressed = false;
 
-    if (e.x < 0 || e.y < 0 || e.x > getWidth() || e.y > getHeight())
+    if (! ButtonFace::releasedInside (e, *this))
         return;
 
     repaint();

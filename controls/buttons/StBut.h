@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/buttons/ButtonFace.h"
 #include "controls/buttons/StButListener.h"
 #include "controls/common/ControlListenerList.h"
-#include "controls/images/Pictures.h"
 
 // The caption button of the category panel: the picture look of StsBut,
 // drawn from the upper half of the picture. Reports the press (1215) and a
@@ -20,9 +20,9 @@ public:
     void addListener (StButListener* listener);
 
     int getId() const noexcept                  { return id; }
-    PictureId getFacePictureId() const noexcept { return facePictureId; }
-    bool isPressed() const noexcept             { return pressed; }
-    bool isHovered() const noexcept             { return hover; }
+    PictureId getFacePictureId() const noexcept { return face.pictureId; }
+    bool isPressed() const noexcept             { return face.pressed; }
+    bool isHovered() const noexcept             { return face.hover; }
 
     void paint (juce::Graphics& g) override;
     void mouseEnter (const juce::MouseEvent&) override;
@@ -33,15 +33,9 @@ public:
 private:
     bool callListeners (int event);
 
-    int x = 0, y = 0, width = 0, height = 0;
-    juce::String text;
+    juce::Rectangle<int> designBounds;
     int id = 0;
-    juce::Colour normalTextColour { 0xFF000000 }, pressedTextColour { 0xFFFFFFFF };
-    int designHeight = 18;
-    float fontSize = 12.0f;
-    bool pressed = false, hover = false;
-    PictureId facePictureId = PictureId::buttonFace18;
-    juce::Image picture;
+    ButtonFace::Face face;
     ControlListenerList<StButListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StBut)

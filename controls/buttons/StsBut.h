@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/buttons/ButtonFace.h"
 #include "controls/buttons/stsbutListener.h"
 #include "controls/common/ControlListenerList.h"
-#include "controls/images/Pictures.h"
 
 // The push button of the editor: a caption on a sliced gradient picture
 // (style 0) or on a dark framed box (style 2). A press released inside the
@@ -25,12 +25,12 @@ public:
 
     void addListener (stsbutListener* listener);
 
-    int getId() const noexcept                 { return id; }
-    const juce::String& getText() const noexcept { return text; }
-    PictureId getFacePictureId() const noexcept { return facePictureId; }
-    int getDesignHeight() const noexcept       { return designHeight; }
-    bool isPressed() const noexcept            { return pressed; }
-    bool isHovered() const noexcept            { return hover; }
+    int getId() const noexcept                   { return id; }
+    const juce::String& getText() const noexcept { return face.caption; }
+    PictureId getFacePictureId() const noexcept  { return face.pictureId; }
+    int getDesignHeight() const noexcept         { return face.designHeight; }
+    bool isPressed() const noexcept              { return face.pressed; }
+    bool isHovered() const noexcept              { return face.hover; }
 
     void paint (juce::Graphics& g) override;
     void mouseEnter (const juce::MouseEvent&) override;
@@ -41,16 +41,10 @@ public:
 private:
     void paintFramed (juce::Graphics& g);
 
-    int x = 0, y = 0, width = 0, height = 0;
-    juce::String text;
+    juce::Rectangle<int> designBounds;
     int id = 0;
-    juce::Colour normalTextColour { 0xFF000000 }, pressedTextColour { 0xFFFFFFFF };
     int style = pictureStyle;
-    int designHeight = 18;
-    float fontSize = 12.0f;
-    bool pressed = false, hover = false;
-    PictureId facePictureId = PictureId::buttonFace18;
-    juce::Image picture;
+    ButtonFace::Face face;
     ControlListenerList<stsbutListener> listeners;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsBut)

@@ -23,11 +23,10 @@ namespace
     {
         juce::Image out (juce::Image::ARGB, w, h, true);
         juce::Graphics g (out);
-        ButtonFace::Look look;
-        look.picture = picture;
-        look.pictureHeight = pictureHeight;
-        look.designHeight = designHeight;
-        ButtonFace::paint (g, w, h, look);
+        ButtonFace::Face face;
+        face.picture = picture;
+        face.designHeight = designHeight;
+        face.paint (g, w, h, pictureHeight);
         return out;
     }
 }
@@ -99,10 +98,9 @@ TEST (ButtonFace, EmptyPictureDrawsOnlyTheShades)
 {
     juce::Image out (juce::Image::ARGB, 60, 18, true);
     juce::Graphics g (out);
-    ButtonFace::Look look;
-    look.pictureHeight = 18;
-    look.hover = true;
-    ButtonFace::paint (g, 60, 18, look);
+    ButtonFace::Face face;
+    face.hover = true;
+    face.paint (g, 60, 18, 18);
 
     EXPECT_EQ (out.getPixelAt (1, 1).getAlpha(), 0x11);
 }
