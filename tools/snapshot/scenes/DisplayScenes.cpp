@@ -61,6 +61,7 @@ namespace
     const Snapshot::Registrar scenes[] = {
         { "sevenseg_scale_1", [] (Snapshot::Context& c) { return sevenSeg (c, 1.0f); } },
         { "sevenseg_scale_0.5", [] (Snapshot::Context& c) { return sevenSeg (c, 0.5f); } },
+        { "sevenseg_scale_0.38", [] (Snapshot::Context& c) { return sevenSeg (c, 0.38f); } },   // the smallest edit scale
         { "rateslider_0", [] (Snapshot::Context&) { return rateSlider (0, -1); } },
         { "rateslider_500", [] (Snapshot::Context&) { return rateSlider (500, -1); } },
         { "rateslider_1000", [] (Snapshot::Context&) { return rateSlider (1000, -1); } },
