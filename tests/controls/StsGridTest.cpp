@@ -494,18 +494,26 @@ bool hasBrightPixel (const juce::Image& image, juce::Rectangle<int> area)
 TEST_F (StsGridTest, PaintFillsTheSelectedRowAndDrawsTextsOnlyForExistingRows)
 {
     grid->fillProgramGrid (1, 7);   // 3 rows
+    const auto unselected = render (*grid, juce::Colours::black);
     grid->selectRow (1);
     const auto image = render (*grid, juce::Colours::black);
 
-    // 0x22038FBE over black, from x 0 to W - 18 - 15, over the row and 3 pixels of the next.
-    const auto fill = image.getPixelAt (300, 46 + 30);
-    EXPECT_NEAR (fill.getGreen(), 19, 2);
-    EXPECT_NEAR (fill.getBlue(), 25, 2);
-    EXPECT_EQ (image.getPixelAt (300, 92 + 2), fill);
-    EXPECT_EQ (image.getPixelAt (300, 92 + 3).getARGB(), 0xFF000000u);
-    EXPECT_EQ (image.getPixelAt (366, 60), fill);
-    EXPECT_EQ (image.getPixelAt (367, 60).getARGB(), 0xFF000000u);
-    EXPECT_EQ (image.getPixelAt (300, 30).getARGB(), 0xFF000000u);
+    // The fill covers x 0 to W - 18 - 15 and y 46 to 46 + 46 + 3 (3 pixels into the next row).
+    auto filled = [&] (int x, int y) { return image.getPixelAt (x, y) != unselected.getPixelAt (x, y); };
+    EXPECT_TRUE (filled (300, 46));
+    EXPECT_TRUE (filled (300, 94));
+    EXPECT_FALSE (filled (300, 95));
+    EXPECT_FALSE (filled (300, 45));
+    EXPECT_TRUE (filled (366, 60));
+    EXPECT_FALSE (filled (367, 60));
+    EXPECT_GT (image.getPixelAt (300, 76).getBlue(), unselected.getPixelAt (300, 76).getBlue());
+
+    if (! Pictures::get (PictureId::gridRow).isValid())
+    {
+        // 0x22038FBE over black.
+        EXPECT_NEAR (image.getPixelAt (300, 76).getGreen(), 19, 2);
+        EXPECT_NEAR (image.getPixelAt (300, 76).getBlue(), 25, 2);
+    }
 
     for (int place = 0; place < 3; ++place)
     {
