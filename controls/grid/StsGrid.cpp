@@ -1,6 +1,7 @@
 #include "controls/grid/StsGrid.h"
 #include "controls/grid/GridThumb.h"
 #include "controls/images/Pictures.h"
+#include "controls/look/Fonts.h"
 #include "engine/parameters/HostParameterLayout.h"
 #include "engine/parameters/ValueTexts.h"
 #include "engine/processor/VoxletAudioProcessor.h"
@@ -38,6 +39,9 @@ void StsGrid::setDefaults()
 {
     rowHeight = 46;
     fontSize = 14;
+    plainFont = Fonts::arial ((float) fontSize);
+    boldFont = Fonts::arial ((float) fontSize, juce::Font::bold);
+    categoryFont = Fonts::arial ((float) (fontSize - 2));
     columnCount = 2;
     rowFill = juce::Colour (0x00000000);
     selectedRowFill = juce::Colour (0x22038FBE);

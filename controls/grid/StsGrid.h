@@ -101,6 +101,7 @@ private:
     int rowHeight = 46;
     int scrollPosition = 0;
     int fontSize = 14;
+    juce::Font plainFont, boldFont, categoryFont;   // made by setDefaults for the font size
     bool rowDrag = false, thumbDrag = false;
     int thumbGrabOffset = 0;
 

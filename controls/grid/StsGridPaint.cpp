@@ -1,5 +1,4 @@
 #include "controls/grid/StsGrid.h"
-#include "controls/look/Fonts.h"
 
 namespace
 {
@@ -55,13 +54,13 @@ void StsGrid::paintRow (juce::Graphics& g, int place, int row, int rowAreaWidth)
     }
 
     const auto nameBaseline = y + fontSize + 22;
-    g.setFont (Fonts::arial ((float) fontSize, selected ? juce::Font::bold : juce::Font::plain));
+    g.setFont (selected ? boldFont : plainFont);
     g.setColour (selected ? selectedLocationColour : locationColour);
     g.drawSingleLineText (texts.location, textX, y + fontSize + 4);
     g.setColour (selected ? selectedNameColour : nameColour);
     g.drawSingleLineText (texts.name, textX, nameBaseline);
 
-    g.setFont (Fonts::arial ((float) (fontSize - 2)));
+    g.setFont (categoryFont);
     g.setColour (selected ? selectedCategoryColour : categoryColour);
     g.drawSingleLineText (texts.category, categoryX, nameBaseline);
 }
