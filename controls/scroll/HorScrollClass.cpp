@@ -52,30 +52,7 @@ void HorScrollClass::setMaximum (int newMaximum)
 
 int HorScrollClass::getThumbLeft() const
 {
-    return ScrollTrack::arrowZone + ScrollTrack::thumbOffset (value, maximum, thumbTravel());
-}
-
-int HorScrollClass::valueAtPosition (int x) const
-{
-    if (thumbTravel() <= 0)
-        return value;   // no room for the thumb to move
-
-    const auto offset = x - thumbWidth / 2 - ScrollTrack::arrowZone;
-    return ScrollTrack::valueAtOffset (offset, maximum, thumbTravel());
-}
-
-const juce::Image& HorScrollClass::currentTrack()
-{
-    const auto length = trackLength();
-
-    if (! trackCache.isCurrent (length, value, maximum))
-    {
-        const juce::Point<int> thumbAt (getThumbLeft() - ScrollTrack::arrowZone, 0);
-        trackCache.store (ScrollTrack::makeTrack (length, ScrollTrack::breadth, thumbImage, thumbAt),
-                          length, value, maximum);
-    }
-
-    return trackCache.image();
+    return axis().thumbStart (value);
 }
 
 void HorScrollClass::paint (juce::Graphics& g)
@@ -89,7 +66,7 @@ void HorScrollClass::paint (juce::Graphics& g)
                      pictureColumn.getX(), pictureColumn.getY(), pictureColumn.getWidth(), pictureColumn.getHeight());
     }
 
-    const auto& track = currentTrack();
+    const auto& track = trackCache.track (axis(), value, thumbImage, false);
 
     if (track.isValid())
     {
@@ -119,7 +96,7 @@ void HorScrollClass::mouseDown (const juce::MouseEvent& e)
     const auto thumbLeft = getThumbLeft();
 
     if (x < thumbLeft || x > thumbLeft + thumbWidth)
-        setValue (valueAtPosition (x));
+        setValue (axis().valueAt (x, value));
 
     dragging = true;
 }
@@ -127,7 +104,7 @@ void HorScrollClass::mouseDown (const juce::MouseEvent& e)
 void HorScrollClass::mouseDrag (const juce::MouseEvent& e)
 {
     if (dragging)
-        setValue (valueAtPosition (e.x));
+        setValue (axis().valueAt (e.x, value));
 }
 
 void HorScrollClass::mouseUp (const juce::MouseEvent&)

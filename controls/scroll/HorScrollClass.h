@@ -41,11 +41,8 @@ public:
     void timerCallback() override;
 
 private:
-    int trackLength() const         { return getWidth() - 2 * ScrollTrack::arrowZone; }
-    int thumbTravel() const         { return trackLength() - thumbWidth; }
-    int valueAtPosition (int x) const;
+    ScrollTrack::Axis axis() const   { return { getWidth(), thumbWidth, (double) maximum }; }
     void stopRepeat();
-    const juce::Image& currentTrack();
 
     int pageSize = 2;
     int maximum;

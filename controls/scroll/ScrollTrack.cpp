@@ -6,6 +6,23 @@ namespace
 {
     const juce::Colour trackFill (0xFF808080);
     const juce::Colour trackOutline (0xFF616161);
+
+    juce::Image makeTrack (int width, int height, const juce::Image& thumb, juce::Point<int> thumbAt)
+    {
+        if (width <= 0 || height <= 0)
+            return {};
+
+        juce::Image track (juce::Image::ARGB, width, height, true);
+        juce::Graphics g (track);
+        g.fillAll (trackFill);
+        g.setColour (trackOutline);
+        g.drawRect (juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height), 1.0f);
+
+        if (thumb.isValid())
+            g.drawImageAt (thumb, thumbAt.x, thumbAt.y);
+
+        return track;
+    }
 }
 
 int thumbOffset (double value, double maximum, int travel)
@@ -22,6 +39,19 @@ int valueAtOffset (double offset, double maximum, int travel)
         return 0;
 
     return juce::jlimit (0, (int) maximum, (int) (offset * maximum / travel));
+}
+
+int Axis::thumbStart (int value) const
+{
+    return arrowZone + thumbOffset (value, maximum, travel());
+}
+
+int Axis::valueAt (int position, int current) const
+{
+    if (travel() <= 0)
+        return current;
+
+    return valueAtOffset (position - thumbSize / 2 - arrowZone, maximum, travel());
 }
 
 juce::Image makeThumb (const juce::Image& picture, juce::Rectangle<int> strip,
@@ -47,35 +77,21 @@ juce::Image makeThumb (const juce::Image& picture, juce::Rectangle<int> strip,
     return thumb;
 }
 
-juce::Image makeTrack (int width, int height, const juce::Image& thumb, juce::Point<int> thumbAt)
+const juce::Image& Cache::track (const Axis& axis, int value, const juce::Image& thumb, bool vertical)
 {
-    if (width <= 0 || height <= 0)
-        return {};
+    const auto length = axis.trackLength();
 
-    juce::Image track (juce::Image::ARGB, width, height, true);
-    juce::Graphics g (track);
-    g.fillAll (trackFill);
-    g.setColour (trackOutline);
-    g.drawRect (juce::Rectangle<float> (0.0f, 0.0f, (float) width, (float) height), 1.0f);
+    if (valid && length == cachedLength && value == cachedValue && axis.maximum == cachedMaximum)
+        return image;
 
-    if (thumb.isValid())
-        g.drawImageAt (thumb, thumbAt.x, thumbAt.y);
-
-    return track;
-}
-
-bool Cache::isCurrent (int length, int value, double maximum) const
-{
-    return valid && length == cachedLength && value == cachedValue && maximum == cachedMaximum;
-}
-
-void Cache::store (juce::Image image, int length, int value, double maximum)
-{
-    track = std::move (image);
+    const auto offset = axis.thumbStart (value) - arrowZone;
+    image = vertical ? makeTrack (breadth, length, thumb, { 0, offset })
+                     : makeTrack (length, breadth, thumb, { offset, 0 });
     valid = true;
     cachedLength = length;
     cachedValue = value;
-    cachedMaximum = maximum;
+    cachedMaximum = axis.maximum;
     ++rebuilds;
+    return image;
 }
 }

@@ -19,26 +19,38 @@ namespace ScrollTrack
     // kept within 0..maximum.
     int valueAtOffset (double offset, double maximum, int travel);
 
+    // A bar along its length: the track lies between the two arrow zones.
+    struct Axis
+    {
+        int length;        // the bar's width (horizontal) or height (vertical)
+        int thumbSize;
+        double maximum;
+
+        int trackLength() const   { return length - 2 * arrowZone; }
+        int travel() const        { return trackLength() - thumbSize; }
+
+        // Where the thumb starts in the bar, as painted and as hit by the mouse.
+        int thumbStart (int value) const;
+        // The value that centres the thumb on `position`; `current` when the
+        // thumb has no room to move.
+        int valueAt (int position, int current) const;
+    };
+
     // A thumb of size w x h: the picture's strip stretched over it (nothing when
     // the picture is empty) and a grey line along its leading edge.
     juce::Image makeThumb (const juce::Image& picture, juce::Rectangle<int> strip,
                            int width, int height, bool vertical);
 
-    // The track of size w x h: grey, outlined, with the thumb drawn at `thumbAt`.
-    // An invalid image when either side is 0 or less.
-    juce::Image makeTrack (int width, int height, const juce::Image& thumb, juce::Point<int> thumbAt);
-
-    // The track picture, rebuilt only when the bar's length, value or maximum change.
+    // The track picture with its thumb, rebuilt only when the bar's length,
+    // value or maximum change. Invalid when the bar has no room for a track.
     class Cache
     {
     public:
-        bool isCurrent (int length, int value, double maximum) const;
-        void store (juce::Image image, int length, int value, double maximum);
-        const juce::Image& image() const   { return track; }
-        int rebuildCount() const           { return rebuilds; }
+        const juce::Image& track (const Axis& axis, int value, const juce::Image& thumb, bool vertical);
+        int rebuildCount() const   { return rebuilds; }
 
     private:
-        juce::Image track;
+        juce::Image image;
         bool valid = false;
         int cachedLength = 0, cachedValue = 0;
         double cachedMaximum = 0.0;

@@ -52,30 +52,7 @@ void VerScrollClass::setMaximum (float newMaximum)
 
 int VerScrollClass::getThumbTop() const
 {
-    return ScrollTrack::arrowZone + ScrollTrack::thumbOffset (value, maximum, thumbTravel());
-}
-
-int VerScrollClass::valueAtPosition (int y) const
-{
-    if (thumbTravel() <= 0)
-        return value;   // no room for the thumb to move
-
-    const auto offset = y - thumbHeight / 2 - ScrollTrack::arrowZone;
-    return ScrollTrack::valueAtOffset (offset, maximum, thumbTravel());
-}
-
-const juce::Image& VerScrollClass::currentTrack()
-{
-    const auto length = trackLength();
-
-    if (! trackCache.isCurrent (length, value, maximum))
-    {
-        const juce::Point<int> thumbAt (0, getThumbTop() - ScrollTrack::arrowZone);
-        trackCache.store (ScrollTrack::makeTrack (ScrollTrack::breadth, length, thumbImage, thumbAt),
-                          length, value, maximum);
-    }
-
-    return trackCache.image();
+    return axis().thumbStart (value);
 }
 
 void VerScrollClass::paint (juce::Graphics& g)
@@ -86,7 +63,7 @@ void VerScrollClass::paint (juce::Graphics& g)
         g.drawImage (picture, 0, 0, ScrollTrack::breadth, getHeight(),
                      pictureRow.getX(), pictureRow.getY(), pictureRow.getWidth(), pictureRow.getHeight());
 
-    const auto& track = currentTrack();
+    const auto& track = trackCache.track (axis(), value, thumbImage, true);
 
     if (track.isValid())
         g.drawImageAt (track, 0, ScrollTrack::arrowZone);
@@ -109,5 +86,5 @@ void VerScrollClass::mouseDown (const juce::MouseEvent& e)
 
 void VerScrollClass::mouseDrag (const juce::MouseEvent& e)
 {
-    setValue (valueAtPosition (e.y));
+    setValue (axis().valueAt (e.y, value));
 }

@@ -33,11 +33,8 @@ public:
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override {}
 
 private:
-    int trackLength() const          { return getHeight() - 2 * ScrollTrack::arrowZone; }
-    int thumbTravel() const          { return trackLength() - thumbHeight; }
-    int valueAtPosition (int y) const;
+    ScrollTrack::Axis axis() const   { return { getHeight(), thumbHeight, (double) maximum }; }
     int clampToRange (int v) const;
-    const juce::Image& currentTrack();
 
     int pageSize = 1;
     float maximum = 80.0f;

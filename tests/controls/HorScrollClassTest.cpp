@@ -14,14 +14,6 @@ struct EditAreaBar
 {
     EditAreaBar()   { bar.setSize (400, 14); }
 
-    int changesAfter (const std::function<void()>& action)
-    {
-        ChangeCounter changes (bar);
-        action();
-        bar.dispatchPendingMessages();
-        return changes.count;
-    }
-
     HorScrollClass bar { 1764 };
 };
 }
@@ -67,7 +59,7 @@ TEST (HorScrollClass, PressesMoveTheValueByZone)
         EditAreaBar fixture;
         fixture.bar.setValue (c.start);
 
-        const auto changes = fixture.changesAfter ([&] { press (fixture.bar, c.x, 7); });
+        const auto changes = changesAfter (fixture.bar, [&] { press (fixture.bar, c.x, 7); });
 
         EXPECT_EQ (fixture.bar.getValue(), c.expected);
         EXPECT_EQ (changes, c.expected != c.start ? 1 : 0);
@@ -167,7 +159,7 @@ TEST (HorScrollClass, SetValueAndStepClampAndReportOnlyChanges)
         auto& repaints = RepaintCounter::attachTo (fixture.bar);
         repaints.count = 0;
 
-        const auto changes = fixture.changesAfter ([&] { c.change (fixture.bar); });
+        const auto changes = changesAfter (fixture.bar, [&] { c.change (fixture.bar); });
 
         EXPECT_EQ (fixture.bar.getValue(), c.expected) << "start " << c.start;
         EXPECT_EQ (changes, c.expected != c.start ? 1 : 0) << "start " << c.start;

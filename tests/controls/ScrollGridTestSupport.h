@@ -93,4 +93,14 @@ public:
 private:
     juce::ChangeBroadcaster& broadcaster;
 };
+
+// The change messages an action sends, delivered at once.
+template <typename Action>
+int changesAfter (juce::ChangeBroadcaster& broadcaster, Action&& action)
+{
+    ChangeCounter changes (broadcaster);
+    action();
+    broadcaster.dispatchPendingMessages();
+    return changes.count;
+}
 }

@@ -13,14 +13,6 @@ struct TallBar
 {
     TallBar()   { bar.setSize (14, 200); }
 
-    int changesAfter (const std::function<void()>& action)
-    {
-        ChangeCounter changes (bar);
-        action();
-        bar.dispatchPendingMessages();
-        return changes.count;
-    }
-
     VerScrollClass bar;
 };
 }
@@ -60,7 +52,7 @@ TEST (VerScrollClass, PressesStepOrPageByZone)
     {
         TallBar fixture;
         fixture.bar.setValue (c.start);
-        const auto changes = fixture.changesAfter ([&] { press (fixture.bar, 7, c.y); });
+        const auto changes = changesAfter (fixture.bar, [&] { press (fixture.bar, 7, c.y); });
 
         EXPECT_EQ (fixture.bar.getValue(), c.expected) << "start " << c.start << ", y " << c.y;
         EXPECT_EQ (changes, c.expected != c.start ? 1 : 0) << "start " << c.start << ", y " << c.y;
@@ -111,7 +103,7 @@ TEST (VerScrollClass, SetValueClampsAndReportsOnlyChanges)
         auto& repaints = RepaintCounter::attachTo (fixture.bar);
         repaints.count = 0;
 
-        const auto changes = fixture.changesAfter ([&] { fixture.bar.setValue (c.request); });
+        const auto changes = changesAfter (fixture.bar, [&] { fixture.bar.setValue (c.request); });
 
         EXPECT_EQ (fixture.bar.getValue(), c.expected);
         EXPECT_EQ (changes, c.expected != c.start ? 1 : 0);
