@@ -49,7 +49,7 @@ void StsGrid::mouseDown (const juce::MouseEvent& e)
             return;
     }
 
-    if (! e.mods.isRightButtonDown())
+    if (! e.mods.isPopupMenu())   // right button (or ctrl-click on a Mac)
         return;
 
     gridCode = columnAt (x) == 2 ? GridCode::categoryClicked : GridCode::rowRightClicked;

@@ -106,6 +106,19 @@ protected:
 };
 }
 
+namespace
+{
+bool hasBrightPixel (const juce::Image& image, juce::Rectangle<int> area)
+{
+    for (int y = area.getY(); y < area.getBottom(); ++y)
+        for (int x = area.getX(); x < area.getRight(); ++x)
+            if (image.getPixelAt (x, y).getBrightness() > 0.5f)
+                return true;
+
+    return false;
+}
+}
+
 TEST_F (StsGridTest, StartsWithGroupZeroAndNoSelection)
 {
     StsGrid fresh (&processor);
@@ -305,6 +318,9 @@ TEST_F (StsGridTest, EmptyListSelectsNothingButStillReportsARightClick)
     press (*grid, 300, 20, rightButton());
     press (*grid, 100, 20, rightButton());
     EXPECT_EQ (codes(), (std::vector<Event> { { 2, 88, 3, 2 }, { 2, 90, 3, 2 } }));
+
+    const auto image = render (*grid, juce::Colours::black);
+    EXPECT_FALSE (hasBrightPixel (image, image.getBounds())) << "no texts in an empty list";
 }
 
 TEST_F (StsGridTest, PressBelowTheLastRowOfAShortListSelectsTheLastRow)
@@ -478,18 +494,6 @@ TEST_F (StsGridTest, DraggingARowPastAnEdgeScrollsOneRowPerEvent)
     EXPECT_EQ (grid->getFirstVisibleRow(), 1) << "the wheel continues from the dragged place";
 }
 
-namespace
-{
-bool hasBrightPixel (const juce::Image& image, juce::Rectangle<int> area)
-{
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (image.getPixelAt (x, y).getBrightness() > 0.5f)
-                return true;
-
-    return false;
-}
-}
 
 TEST_F (StsGridTest, PaintFillsTheSelectedRowAndDrawsTextsOnlyForExistingRows)
 {
@@ -526,8 +530,9 @@ TEST_F (StsGridTest, PaintFillsTheSelectedRowAndDrawsTextsOnlyForExistingRows)
     for (int place = 3; place < 8; ++place)
         EXPECT_FALSE (hasBrightPixel (image, { 0, place * 46 + 3, 360, 43 })) << "no row at place " << place;
 
-    // All rows fit: no scroll-bar track.
+    // All rows fit: no scroll-bar track and no thumb.
     EXPECT_EQ (image.getPixelAt (390, 200).getARGB(), 0xFF000000u);
+    EXPECT_EQ (image.getPixelAt (388, 15).getARGB(), 0xFF000000u);
 }
 
 TEST_F (StsGridTest, PaintDrawsTheScrollBarTrackWhenTheListIsLonger)
