@@ -22,7 +22,9 @@ void StsGrid::mouseDown (const juce::MouseEvent& e)
 {
     rowDrag = false;
     thumbDrag = false;
-    grabKeyboardFocus();
+
+    if (isShowing())
+        grabKeyboardFocus();
 
     const auto x = e.x;
     const auto barLeft = getWidth() - scrollBarWidth;
