@@ -1,0 +1,94 @@
+#include "controls/grid/StsGrid.h"
+
+namespace
+{
+    constexpr int rowAreaGap = 15;      // between the row pictures and the scroll bar
+    constexpr int textX = 7;
+    constexpr int categoryX = 170;
+    const juce::Colour rowPictureShade (0x40000000);
+    const juce::Colour scrollBarShade (0x33000000);
+    const juce::Colour trackFill (0xFF1F2224);
+    const juce::Colour trackOutline (0x55808040);
+    const juce::Colour thumbShade (0xCC000000);
+    const juce::Rectangle<int> thumbSource (0, 0, 18, 31);
+
+    bool isDrawn (juce::Colour c)   { return c.getARGB() != 0; }
+}
+
+void StsGrid::paint (juce::Graphics& g)
+{
+    const auto visible = getNumVisibleRows();
+    const auto rowAreaWidth = getWidth() - scrollBarWidth - rowAreaGap;
+
+    if (rowPicture.isValid() && rowAreaWidth > 0)
+    {
+        g.setColour (rowPictureShade);
+
+        for (int i = 0; i < visible; ++i)
+            g.drawImage (rowPicture, 0, i * rowHeight, rowAreaWidth, rowHeight,
+                         0, 0, rowPicture.getWidth(), rowPicture.getHeight());
+    }
+
+    // Only rows that exist: a list that shrank after scrolling draws nothing past its end.
+    for (int i = 0; i < visible && firstVisibleRow + i < rows; ++i)
+        paintRow (g, i, firstVisibleRow + i, rowAreaWidth);
+
+    paintScrollBar (g);
+}
+
+void StsGrid::paintRow (juce::Graphics& g, int place, int row, int rowAreaWidth)
+{
+    const auto y = place * rowHeight;
+    const auto texts = getRowTexts (row);
+    const bool selected = row == selectedRow;
+
+    if (selected && isDrawn (selectedRowFill))
+    {
+        g.setColour (selectedRowFill);
+        g.fillRect (0, y, rowAreaWidth, rowHeight + 3);
+    }
+    else if (! selected && isDrawn (rowFill))
+    {
+        g.setColour (rowFill);
+        g.fillRect (0, y, columnWidths[0] + columnWidths[1] + columnWidths[2] + 4, rowHeight - 1);
+    }
+
+    const auto nameBaseline = y + fontSize + 22;
+    g.setFont (selected ? boldFont : plainFont);
+    g.setColour (selected ? selectedLocationColour : locationColour);
+    g.drawSingleLineText (texts.location, textX, y + fontSize + 4);
+    g.setColour (selected ? selectedNameColour : nameColour);
+    g.drawSingleLineText (texts.name, textX, nameBaseline);
+
+    g.setFont (categoryFont);
+    g.setColour (selected ? selectedCategoryColour : categoryColour);
+    g.drawSingleLineText (texts.category, categoryX, nameBaseline);
+}
+
+void StsGrid::paintScrollBar (juce::Graphics& g)
+{
+    const auto visible = getNumVisibleRows();
+    const juce::Rectangle<int> bar (getWidth() - scrollBarWidth, 0, scrollBarWidth - 2, visible * rowHeight);
+    g.setColour (scrollBarShade);
+
+    if (isDrawn (rowFill))
+    {
+        g.setColour (rowFill);
+        g.fillRect (bar);
+    }
+
+    if (rows <= visible || bar.isEmpty())
+        return;
+
+    g.setColour (trackFill);
+    g.fillRoundedRectangle (bar.toFloat(), 2.0f);
+    g.setColour (trackOutline);
+    g.drawRoundedRectangle (bar.toFloat(), 2.0f, 1.0f);
+
+    if (! thumbPicture.isValid())
+        return;
+
+    g.setColour (thumbShade);
+    g.drawImage (thumbPicture, bar.getX() + scrollBarWidth / 18, getThumbTop(), scrollBarWidth, thumbHeight,
+                 thumbSource.getX(), thumbSource.getY(), thumbSource.getWidth(), thumbSource.getHeight());
+}
