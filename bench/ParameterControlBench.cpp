@@ -5,6 +5,27 @@
 #include "controls/parameters/StsCont.h"
 #include "tests/support/InstrumentLink.h"
 
+// Stand-ins of the pictures' sizes while the embedded ones are missing, so the
+// figures include drawing them.
+static void fillMissingPictures (StsResor& images)
+{
+    const auto make = [] (juce::Image& image, int w, int h, bool alpha)
+    {
+        if (! image.isValid())
+        {
+            image = juce::Image (alpha ? juce::Image::ARGB : juce::Image::RGB, w, h, true);
+            juce::Graphics (image).fillAll (juce::Colours::grey);
+        }
+    };
+
+    make (images.knobStrip, 3655, 55, true);
+    make (images.knobIcons[0], 80, 80, true);
+    make (images.whiteKey, 25, 152, false);
+    make (images.whiteKeyDown, 25, 152, false);
+    make (images.blackKey, 16, 100, true);
+    make (images.blackKeyDown, 16, 100, true);
+}
+
 // A knob drag step: the mouse event, the NRPN queued for the instrument, the
 // host told, and the knob painted again.
 static void knobDragStep (benchmark::State& state)
@@ -13,6 +34,7 @@ static void knobDragStep (benchmark::State& state)
     InstrumentLink link (InstrumentLink::Owner::processor);
     auto* processor = link.getProcessor();
     processor->deviceModel.sharedImages.loadIcons();
+    fillMissingPictures (processor->deviceModel.sharedImages);
 
     StsCont knob (processor);
     knob.bindToParameter (9);
@@ -46,6 +68,7 @@ static void keyboardPaint (benchmark::State& state)
 {
     BenchSupport::Framework framework;
     MidiCntrState device;
+    fillMissingPictures (device.sharedImages);
     KeyBrd keyboard (&device);
     keyboard.setScale (1.0f, 0, 1000, 172);
     juce::Image canvas (juce::Image::ARGB, keyboard.getWidth(), keyboard.getHeight(), true);

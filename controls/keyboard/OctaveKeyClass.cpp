@@ -8,7 +8,7 @@
 OctaveKeyClass::OctaveKeyClass (MidiCntrState* deviceModel)
     : device (deviceModel), picture (Pictures::get (PictureId::octaveMap))
 {
-    setOpaque (true);
+    setOpaque (picture.isValid());
     setMouseCursor (juce::MouseCursor::LeftRightResizeCursor);
 }
 

@@ -6,7 +6,9 @@
 PianoKey::PianoKey (MidiCntrState* deviceModel, int keyIndex)
     : device (deviceModel), type (KeyboardMath::isBlackKey (keyIndex) ? 1 : 0), index (keyIndex)
 {
-    setOpaque (true);
+    // Opaque only when it has a picture that covers it.
+    const auto& images = device->sharedImages;
+    setOpaque (isBlack() ? images.blackKey.isValid() && ! images.blackKey.hasAlphaChannel() : images.whiteKey.isValid());
 }
 
 PianoKey::~PianoKey()
