@@ -5,31 +5,30 @@
 // and the window's own limits.
 namespace
 {
-    constexpr int minimumWidth = 454, maximumWidth = 2426;
-    constexpr int minimumHeight = 298, maximumHeight = 644;
-    constexpr int narrowDisplayWidth = 1000, lowDisplayHeight = 700;
+    struct SizeRule { int minimum, maximum, smallDisplayDefault; };
+
+    constexpr SizeRule widthRule { 454, 2426, 1000 };
+    constexpr SizeRule heightRule { 298, 644, 700 };
+
+    // The saved size when it lies between the minimum and the display; else the
+    // maximum on a display larger than it, otherwise the small-display default,
+    // brought within the limits.
+    int savedOrDefault (int saved, int display, const SizeRule& rule)
+    {
+        if (saved > rule.minimum && saved < display)
+            return saved;
+
+        const auto fallback = display > rule.maximum ? rule.maximum : rule.smallDisplayDefault;
+        return juce::jlimit (rule.minimum, rule.maximum, fallback);
+    }
 }
 
 int MidiCntrState::getSavedEditorWidth() const
 {
-    const auto width = getPreferenceInt (PreferencesLayout::editorWidth);
-    const auto displayWidth = displayUserArea[2];
-
-    if (width > minimumWidth && width < displayWidth)
-        return width;
-
-    const auto fallback = displayWidth > maximumWidth ? maximumWidth : narrowDisplayWidth;
-    return juce::jlimit (minimumWidth, maximumWidth, fallback);
+    return savedOrDefault (getPreferenceInt (PreferencesLayout::editorWidth), displayUserArea[2], widthRule);
 }
 
 int MidiCntrState::getSavedEditorHeight() const
 {
-    const auto height = getPreferenceInt (PreferencesLayout::editorHeight);
-    const auto displayHeight = displayUserArea[3];
-
-    if (height > minimumHeight && height < displayHeight)
-        return height;
-
-    const auto fallback = displayHeight > maximumHeight ? maximumHeight : lowDisplayHeight;
-    return juce::jlimit (minimumHeight, maximumHeight, fallback);
+    return savedOrDefault (getPreferenceInt (PreferencesLayout::editorHeight), displayUserArea[3], heightRule);
 }

@@ -19,6 +19,15 @@ namespace ControlEmulator
         return messages;
     }
 
+    // Everything the device model queued so far, once the instrument has it.
+    inline std::vector<Bytes> sent (InstrumentLink& link)
+    {
+        if (! link.syncInstrument())
+            return { { 0xff } };     // marks a time-out in the comparison
+
+        return channelMessages (link.instrument());
+    }
+
     // Notes the instrument still holds: note-ons without their note-off.
     inline std::set<std::pair<int, int>> hangingNotes (const DorizarEmulator& instrument)
     {

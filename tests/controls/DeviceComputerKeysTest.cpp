@@ -29,11 +29,7 @@ struct DeviceComputerKeysTest : ::testing::Test
         prepare (link.device(), held, 48, 100);
     }
 
-    std::vector<Bytes> sent()
-    {
-        EXPECT_TRUE (link.syncInstrument());
-        return ControlEmulator::channelMessages (link.instrument());
-    }
+    std::vector<Bytes> sent()    { return ControlEmulator::sent (link); }
 
     InstrumentLink link;
     std::set<int> held;

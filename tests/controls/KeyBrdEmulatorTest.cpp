@@ -24,11 +24,7 @@ struct KeyBrdEmulatorTest : ::testing::Test
 
     MidiCntrState& device()   { return link.device(); }
 
-    std::vector<Bytes> sent()
-    {
-        EXPECT_TRUE (link.syncInstrument());
-        return ControlEmulator::channelMessages (link.instrument());
-    }
+    std::vector<Bytes> sent()    { return ControlEmulator::sent (link); }
 
     InstrumentLink link;
     std::unique_ptr<KeyBrd> keyboard;

@@ -29,11 +29,7 @@ struct PianoPadTest : ::testing::Test
         overlay().mouseUp (ControlMouse::at (overlay(), { x, y }, {}));
     }
 
-    std::vector<Bytes> sent()
-    {
-        EXPECT_TRUE (link.syncInstrument());
-        return ControlEmulator::channelMessages (link.instrument());
-    }
+    std::vector<Bytes> sent()    { return ControlEmulator::sent (link); }
 
     InstrumentLink link;
     PianoPad pad { &link.device() };

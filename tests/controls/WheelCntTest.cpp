@@ -30,11 +30,7 @@ struct WheelCntTest : ::testing::Test
         return pairs;
     }
 
-    std::vector<Bytes> sent()
-    {
-        EXPECT_TRUE (link.syncInstrument());
-        return ControlEmulator::channelMessages (link.instrument());
-    }
+    std::vector<Bytes> sent()    { return ControlEmulator::sent (link); }
 
     InstrumentLink link;
     WheelCnt pitch { &link.device(), true, { 110.0f, 45.0f, 31.0f, 112.0f }, WheelCnt::centre };
