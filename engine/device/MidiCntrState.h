@@ -22,6 +22,8 @@ class Envel;
 //   DeviceChannelMessages.cpp   NRPN, controllers, program selection, host MIDI
 //   DeviceSettingsFiles.cpp     preferences, latency, group store, port file
 //   DevicePorts.cpp             opening and choosing MIDI ports
+//   DeviceComputerKeys.cpp      playing the instrument from the computer keyboard
+//   DeviceEditorSize.cpp        the editor size kept in the preferences
 class MidiCntrState : public juce::MidiInputCallback,
                       public juce::ChangeBroadcaster
 {
@@ -129,6 +131,23 @@ public:
     void closePorts();
 
     //==============================================================================
+    // Computer keys (message thread)
+    bool handleComputerKey (int character);
+    bool releaseComputerKeys();
+    bool playComputerKeyNote (int semitone);
+    void shiftKeyboardOctave (int character);
+    void stepKeyboardVelocity (int character);
+    void setStatusText (const juce::String& text);
+
+    // Whether a key (a framework key code, letters upper-case) is down now; tests replace it.
+    std::function<bool (int keyCode)> isComputerKeyDown { [] (int keyCode) { return juce::KeyPress::isKeyCurrentlyDown (keyCode); } };
+
+    //==============================================================================
+    // Editor size
+    int getSavedEditorWidth() const;
+    int getSavedEditorHeight() const;
+
+    //==============================================================================
     juce::Array<stateListener*> stateListeners;
     std::deque<int> hostParameterCodes, hostParameterValues;
     std::unique_ptr<MIDI_PORTS_Control> midiPorts;
@@ -171,7 +190,7 @@ public:
     Envel* filterEnvelopeDisplay = nullptr;
     Envel* amplifierEnvelopeDisplay = nullptr;
     juce::String statusText;
-    std::array<juce::uint8, 128> computerKeyNotes {};
+    std::array<juce::uint8, 128> computerKeyNotes {};     // per note: 0, or 1 + the semitone of the key holding it
     juce::CriticalSection deviceLock;
     std::vector<juce::uint8> heldNotes;
     StsResor sharedImages;
@@ -190,3 +209,6 @@ private:
     JUCE_DECLARE_WEAK_REFERENCEABLE (MidiCntrState)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiCntrState)
 };
+
+// "C5" for note 60: the note's name and its octave.
+juce::String keyNoteName (int note);

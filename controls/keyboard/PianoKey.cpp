@@ -1,0 +1,71 @@
+#include "controls/keyboard/PianoKey.h"
+#include "controls/keyboard/KeyboardMath.h"
+#include "engine/device/MidiCntrState.h"
+#include "engine/files/PreferencesLayout.h"
+
+PianoKey::PianoKey (MidiCntrState* deviceModel, int keyIndex)
+    : device (deviceModel), type (KeyboardMath::isBlackKey (keyIndex) ? 1 : 0), index (keyIndex)
+{
+    // Opaque only when it has a picture that covers it.
+    const auto& images = device->sharedImages;
+    setOpaque (isBlack() ? images.blackKey.isValid() && ! images.blackKey.hasAlphaChannel() : images.whiteKey.isValid());
+}
+
+PianoKey::~PianoKey()
+{
+    stopTimer();
+}
+
+void PianoKey::press (int y)
+{
+    if (pressed)
+        return;
+
+    const auto preference = (int) (juce::int8) device->getPreferenceByte (PreferencesLayout::keyboardVelocity);
+    const auto v = KeyboardMath::pressVelocity (preference, isBlack(), y);
+
+    if (v <= 0)
+        return;
+
+    const auto note = device->getPreferenceByte (PreferencesLayout::keyboardBaseNote) + index;
+
+    if (note > 127)
+        return;
+
+    velocity = v;
+    soundingNote = note;
+    soundingChannel = device->midiChannel.load();
+    device->sendNoteOn (soundingChannel, note, v);
+    pressed = true;
+    startTimer (showPressMilliseconds);
+}
+
+void PianoKey::release()
+{
+    if (! pressed)
+        return;
+
+    device->sendNoteOff (soundingChannel, soundingNote);
+    velocity = 0;
+    soundingNote = -1;
+    pressed = false;
+    startTimer (showReleaseMilliseconds);
+}
+
+void PianoKey::timerCallback()
+{
+    stopTimer();
+    repaint();
+}
+
+void PianoKey::paint (juce::Graphics& g)
+{
+    g.setColour (juce::Colours::black);
+
+    if (isBlack())
+        device->sharedImages.drawBlackKey (g, scale, pressed);
+    else
+        device->sharedImages.drawWhiteKey (g, scale, pressed);
+
+    paintedPressed = pressed;
+}

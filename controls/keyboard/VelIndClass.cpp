@@ -1,0 +1,68 @@
+#include "controls/keyboard/VelIndClass.h"
+#include "controls/images/Pictures.h"
+#include "controls/look/Fonts.h"
+#include "controls/parameters/Scaled.h"
+#include "engine/device/MidiCntrState.h"
+#include "engine/files/PreferencesLayout.h"
+
+VelIndClass::VelIndClass (MidiCntrState* deviceModel)
+    : device (deviceModel), valueBox (Pictures::get (PictureId::velocityBox))
+{
+}
+
+void VelIndClass::setValue (int v)
+{
+    v = juce::jlimit (0, 127, v);
+
+    if (v == value)
+        return;
+
+    value = v;
+    device->setPreferenceByte (PreferencesLayout::keyboardVelocity, v);
+    repaint (0, Scaled::px (scale, 16.0f), Scaled::px (scale, 60.0f), Scaled::px (scale, 102.0f));
+}
+
+void VelIndClass::setScale (float s)
+{
+    scale = s;
+    setBounds (Scaled::rect (s, baseX, baseY, baseWidth, baseHeight));
+}
+
+void VelIndClass::mouseDown (const juce::MouseEvent& e)
+{
+    dragging = (float) e.x < 40.0f * scale;
+}
+
+void VelIndClass::mouseDrag (const juce::MouseEvent& e)
+{
+    if (dragging)
+        setValue (127 - e.y);
+}
+
+void VelIndClass::paint (juce::Graphics& g)
+{
+    const auto s = scale;
+    g.setColour (juce::Colours::black);
+
+    if (valueBox.isValid())
+        g.drawImage (valueBox, Scaled::px (s, 26.0f), Scaled::px (s, 16.0f), Scaled::px (s, 27.0f), Scaled::px (s, 13.0f),
+                     0, 0, valueBox.getWidth(), valueBox.getHeight());
+
+    const juce::Rectangle<float> track (0.0f, 16.0f * s, 15.0f * s, 103.0f * s);
+    g.setColour (juce::Colour (0x66374c53));
+    g.fillRoundedRectangle (track, 3.0f * s);
+    g.setColour (juce::Colour (0xff101010));
+    g.fillRoundedRectangle (track.withHeight ((float) (127 - value) * 103.0f * s / 127.0f), 3.0f * s);
+    g.setColour (juce::Colour (0xff4d5051));
+    g.drawRoundedRectangle (track, 3.0f * s, 1.6f * s);
+
+    g.setColour (juce::Colour (0xff76bdd2));
+    g.setFont (Fonts::arial (11.0f * s));
+    g.drawText (value < 0 ? juce::String ("KBD") : juce::String (value),
+                Scaled::px (s, 26.0f), Scaled::px (s, 16.0f), Scaled::px (s, 25.0f), Scaled::px (s, 13.0f),
+                juce::Justification::centred, false);
+
+    g.setColour (juce::Colours::white);
+    g.setFont (Fonts::arial (10.0f * s));
+    g.drawText ("Note Velocity", 0, 0, Scaled::px (s, 80.0f), Scaled::px (s, 13.0f), juce::Justification::centredLeft, false);
+}
