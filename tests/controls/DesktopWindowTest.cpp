@@ -1,4 +1,5 @@
 #include "support/MessageLoop.h"
+#include "support/WindowManagerCheck.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -7,6 +8,8 @@
 // command provides (scripts/with-display.sh).
 TEST (DesktopWindow, AComponentGoesOnTheDesktopAndComesOffAgain)
 {
+    SKIP_WITHOUT_WINDOW_MANAGER();
+
     juce::Component window;
     window.setBounds (40, 40, 200, 120);
     window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
