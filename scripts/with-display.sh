@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # with-display.sh COMMAND [ARGS...]
-# Runs COMMAND on a fresh virtual X display with a light window manager, as a
-# desktop has one (the framework needs it to put windows on screen). Returns
-# COMMAND's exit code.
+# Runs COMMAND on a fresh virtual X display (Xvfb) with a light window manager,
+# as every desktop has one: the framework needs it to put windows on screen.
+# Stops both afterwards and returns COMMAND's exit code.
 set -euo pipefail
 
 if [ $# -eq 0 ]; then
@@ -10,35 +10,33 @@ if [ $# -eq 0 ]; then
     exit 2
 fi
 
-# the first free display number from 90 on
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
+workdir="$(mktemp -d)"
+xvfb_pid=""
 wm_pid=""
 
 cleanup() {
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$wm_pid" ]; then kill "$wm_pid" 2>/dev/null || true; fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
     wait 2>/dev/null || true
+    rm -rf "$workdir"
 }
 trap cleanup EXIT
 
-for _ in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
-    sleep 0.05
-done
+# The server picks a free display number and writes it to the given descriptor.
+mkfifo "$workdir/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 20 number <"$workdir/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$number"
 
-export DISPLAY=":$display"
 matchbox-window-manager -use_titlebar no >/dev/null 2>&1 &
 wm_pid=$!
 
-# the window manager has taken the screen once it has set its root properties
-for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# The window manager is up once it has named its check window on the root.
+for _ in $(seq 1 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        break
+    fi
     sleep 0.05
 done
 
