@@ -6,32 +6,40 @@
 // and carried in the plug-in, so no text is ever drawn in a missing face.
 namespace
 {
-    struct FontFaces
+    // Made on first use, released at the framework's shutdown with the glyphs
+    // the faces have cached.
+    class FontFaces : public juce::DeletedAtShutdown
     {
+    public:
+        FontFaces()
+        {
+            const auto names = juce::Font::findAllTypefaceNames();
+            systemArial = names.contains ("Arial");
+            systemArialBlack = names.contains ("Arial Black");
+            regular = embedded (FontData::LiberationSansRegular_ttf, FontData::LiberationSansRegular_ttfSize);
+            bold = embedded (FontData::LiberationSansBold_ttf, FontData::LiberationSansBold_ttfSize);
+        }
+
+        ~FontFaces() override { clearSingletonInstance(); }
+
+        JUCE_DECLARE_SINGLETON (FontFaces, false)
+
         bool systemArial = false;
         bool systemArialBlack = false;
         juce::Typeface::Ptr regular, bold;
+
+    private:
+        static juce::Typeface::Ptr embedded (const char* data, int size)
+        {
+            return juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+        }
     };
 
-    juce::Typeface::Ptr embedded (const char* data, int size)
-    {
-        return juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
-    }
+    JUCE_IMPLEMENT_SINGLETON (FontFaces)
 
     const FontFaces& faces()
     {
-        static const FontFaces instance = []
-        {
-            FontFaces f;
-            const auto names = juce::Font::findAllTypefaceNames();
-            f.systemArial = names.contains ("Arial");
-            f.systemArialBlack = names.contains ("Arial Black");
-            f.regular = embedded (FontData::LiberationSansRegular_ttf, FontData::LiberationSansRegular_ttfSize);
-            f.bold = embedded (FontData::LiberationSansBold_ttf, FontData::LiberationSansBold_ttfSize);
-            return f;
-        }();
-
-        return instance;
+        return *FontFaces::getInstance();
     }
 
     juce::Font carried (const juce::Typeface::Ptr& face, float height, int styleFlags)
