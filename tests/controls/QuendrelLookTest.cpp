@@ -3,6 +3,7 @@
 #include "controls/menus/ParDes.h"
 #include "engine/parameters/ValueTexts.h"
 #include "support/MessageLoop.h"
+#include "support/WindowManagerCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,8 @@ TEST (CategoryMenu, TwentySixItemsWithTheCategoryNames)
 
 TEST (ParDes, DismissedMenuReportsZeroAndADeletedTargetReportsNothing)
 {
+    SKIP_WITHOUT_WINDOW_MANAGER();   // a real menu window is shown
+
     auto target = std::make_unique<juce::Component>();
     target->setBounds (0, 0, 50, 20);
 
