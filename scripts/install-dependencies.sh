@@ -9,6 +9,8 @@ packages=(
     libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
+    matchbox-window-manager x11-utils
+    fonts-liberation2
 )
 
 missing=()

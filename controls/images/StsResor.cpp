@@ -48,17 +48,6 @@ void StsResor::drawEnvelopeBackground (juce::Graphics& g, float scale) const
     drawWhole (g, envelopeBackground, trunc (202.0f * scale), trunc (76.0f * scale));
 }
 
-int StsResor::knobFrameSourceX (int frame)
-{
-    int x = 60 * frame;
-
-    for (auto threshold : { 6, 18, 30, 42, 54 })
-        if (frame > threshold)
-            --x;
-
-    return x;
-}
-
 void StsResor::drawKnob (juce::Graphics& g, int width, int frame, int iconKind, float scale) const
 {
     g.setColour (juce::Colour (0xbb000000));

@@ -23,7 +23,16 @@ public:
 
     // Source x of a knob frame in the strip (frames 7, 19, 31, 43 and 55 start
     // one pixel earlier than 60 x frame for each threshold passed).
-    static int knobFrameSourceX (int frame);
+    static constexpr int knobFrameSourceX (int frame)
+    {
+        int x = 60 * frame;
+
+        for (int threshold : { 6, 18, 30, 42, 54 })
+            if (frame > threshold)
+                --x;
+
+        return x;
+    }
 
     juce::Image knobStrip;
     juce::Image knobIcons[3];
