@@ -222,10 +222,11 @@ TEST (HorScrollClass, TrackIsDrawnBetweenTheArrowZones)
     EditAreaBar fixture;
     const auto image = render (fixture.bar, juce::Colours::white);
 
-    // Grey 0x808080 at a third opacity over white, inside the outline.
+    // Grey 0x808080 at a third opacity over white, inside the outline (the
+    // bar's picture shows through at 2 % opacity, so allow a small tint).
     const auto inTrack = image.getPixelAt (200, 7);
     EXPECT_NEAR (inTrack.getRed(), 0xD5, 3);
-    EXPECT_EQ (inTrack.getRed(), inTrack.getBlue());
+    EXPECT_NEAR (inTrack.getRed(), inTrack.getBlue(), 3);
 
     for (int x : { 2, 12, 388, 397 })
         EXPECT_GT (image.getPixelAt (x, 7).getRed(), 0xF5) << "arrow zone x " << x;
