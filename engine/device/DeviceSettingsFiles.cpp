@@ -55,38 +55,33 @@ void MidiCntrState::loadOrSavePreferences (int mode)
     preferences.swapWith (block);
 }
 
-bool MidiCntrState::writePreferencesMerged()
-{
-    const auto ours = getPreferencesCopy();
+using MergeFunction = juce::MemoryBlock (*) (const juce::MemoryBlock& file, const juce::MemoryBlock& baseline,
+                                              const juce::MemoryBlock& ours);
 
+// Writes ours merged over the file's current bytes; ours then becomes the baseline.
+static bool writeMerged (const juce::File& file, juce::MemoryBlock& baseline, const juce::MemoryBlock& ours,
+                         MergeFunction merge)
+{
     return withSettingsFilesLocked ([&]
     {
-        const auto file = getPreferencesFile();
         const auto current = readWholeFileCapped (file, SettingsPaths::maxFileSize);
 
-        if (! writeFileAtomically (file, SettingsMerge::mergePreferences (current, savedPreferences, ours)))
+        if (! writeFileAtomically (file, merge (current, baseline, ours)))
             return false;
 
-        savedPreferences = ours;
+        baseline = ours;
         return true;
     });
 }
 
+bool MidiCntrState::writePreferencesMerged()
+{
+    return writeMerged (getPreferencesFile(), savedPreferences, getPreferencesCopy(), SettingsMerge::mergePreferences);
+}
+
 bool MidiCntrState::writeGroupStoreMerged()
 {
-    const auto ours = buildGroupStore();
-
-    return withSettingsFilesLocked ([&]
-    {
-        const auto file = getBankStoreFile();
-        const auto current = readWholeFileCapped (file, SettingsPaths::maxFileSize);
-
-        if (! writeFileAtomically (file, SettingsMerge::mergeGroupStore (current, savedGroupStore, ours)))
-            return false;
-
-        savedGroupStore = ours;
-        return true;
-    });
+    return writeMerged (getBankStoreFile(), savedGroupStore, buildGroupStore(), SettingsMerge::mergeGroupStore);
 }
 
 bool MidiCntrState::saveSettings()
