@@ -183,7 +183,11 @@ TEST_F (HostedProject, ChoosingAProgramMakesEveryProgramParameterReadIt)
     for (int program : { 3, 0, 17 })
     {
         plugin->setCurrentProgram (program);
-        MessageLoop::runFor (30);
+
+        // The host hands what it was told back with the next block; a value that
+        // did not match would change the program again (and go to the instrument).
+        processAndSettle();
+        processAndSettle();
 
         std::vector<int> expected;
 
