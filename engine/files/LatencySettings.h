@@ -22,7 +22,7 @@ namespace LatencySettings
     // Every delay is kept within 0-1000 ms, wherever it comes from.
     int limitDelay (int milliseconds);
 
-    // The stored delays, limited; delaysInRange tells whether they needed it not.
+    // The stored delays, limited; delaysInRange is false when any needed limiting.
     Delays readDelays (const juce::MemoryBlock& preferences);
     bool delaysInRange (const juce::MemoryBlock& preferences);
     int readStoredMode (const juce::MemoryBlock& preferences);
