@@ -1,28 +1,36 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include <functional>
 
-// The built Quendrel.vst3, loaded through the framework's VST3 hosting as a DAW
-// loads it.
+// A built plug-in module, loaded through the framework's VST3 hosting as a DAW
+// loads it: by default Quendrel.vst3.
 struct HostedPlugin
 {
-    static juce::File builtPlugin()
+    // The bundle whose binary lies in the given folder.
+    static juce::File bundleOf (const char* binaryFolder)
     {
-        return juce::File (QUENDREL_VST3_BINARY_DIR).getParentDirectory().getParentDirectory();
+        return juce::File (binaryFolder).getParentDirectory().getParentDirectory();
     }
+
+    static juce::File builtPlugin()    { return bundleOf (QUENDREL_VST3_BINARY_DIR); }
 
     juce::VST3PluginFormat format;
     juce::OwnedArray<juce::PluginDescription> descriptions;
     std::unique_ptr<juce::AudioPluginInstance> instance;
 
-    HostedPlugin()
+    // beforeCreating runs once the module is loaded, before the instance exists.
+    explicit HostedPlugin (const juce::File& bundle = builtPlugin(), const std::function<void()>& beforeCreating = {})
     {
-        format.findAllTypesForFile (descriptions, builtPlugin().getFullPathName());
+        format.findAllTypesForFile (descriptions, bundle.getFullPathName());
 
-        if (descriptions.size() == 1)
-        {
-            juce::String error;
-            instance = format.createInstanceFromDescription (*descriptions[0], 48000.0, 512, error);
-        }
+        if (descriptions.size() != 1)
+            return;
+
+        if (beforeCreating)
+            beforeCreating();
+
+        juce::String error;
+        instance = format.createInstanceFromDescription (*descriptions[0], 48000.0, 512, error);
     }
 };
