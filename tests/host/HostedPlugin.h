@@ -33,4 +33,14 @@ struct HostedPlugin
         juce::String error;
         instance = format.createInstanceFromDescription (*descriptions[0], 48000.0, 512, error);
     }
+
+    // All buses on and prepared at 48 kHz with blocks of 512, as a host starts playback.
+    bool prepare()
+    {
+        if (instance == nullptr || ! instance->enableAllBuses())
+            return false;
+
+        instance->prepareToPlay (48000.0, 512);
+        return true;
+    }
 };

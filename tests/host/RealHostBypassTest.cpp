@@ -7,10 +7,8 @@
 TEST (RealHostBypass, BypassedBlocksGiveTheHostNoMidi)
 {
     HostedPlugin host;
-    ASSERT_NE (host.instance, nullptr);
+    ASSERT_TRUE (host.prepare());
     auto& plugin = *host.instance;
-    ASSERT_TRUE (plugin.enableAllBuses());
-    plugin.prepareToPlay (48000.0, 512);
 
     auto* bypass = plugin.getBypassParameter();
     ASSERT_NE (bypass, nullptr);

@@ -77,12 +77,10 @@ struct HostedWithInstrument : ::testing::Test
 
     void SetUp() override
     {
-        ASSERT_NE (host.instance, nullptr);
+        ASSERT_TRUE (host.prepare());
         ASSERT_TRUE (hooks != nullptr && hooks->complete());
         ASSERT_EQ (hooks->isConnected(), 1) << "the module opened the saved ports";
         plugin = host.instance.get();
-        ASSERT_TRUE (plugin->enableAllBuses());
-        plugin->prepareToPlay (48000.0, 512);
     }
 
     void processBlocks (int count)

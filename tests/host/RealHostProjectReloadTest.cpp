@@ -51,10 +51,8 @@ struct HostedProject : ::testing::Test
 
     void SetUp() override
     {
-        ASSERT_NE (host.instance, nullptr);
+        ASSERT_TRUE (host.prepare());
         plugin = host.instance.get();
-        ASSERT_TRUE (plugin->enableAllBuses());
-        plugin->prepareToPlay (48000.0, 512);
     }
 
     void TearDown() override
