@@ -125,7 +125,10 @@ TEST_F (HostedWithInstrument, ChoosingAProgramSendsNothingAndAutomationStillArri
 
     const auto program3 = FactoryPrograms::factoryGroup (0);
     auto* cutoff = plugin->getParameters()[19];
-    EXPECT_NEAR (cutoff->getValue(), program3[3 * 128 + 17] / 120.0f, 1.0e-6f);
+    const auto expected = program3[3 * 128 + 17] / 120.0f;
+    MessageLoop::runUntil ([&] { return std::abs (cutoff->getValue() - expected) < 1.0e-6f; }, 3000);
+    EXPECT_NEAR (cutoff->getValue(), expected, 1.0e-6f);
+    processBlocks (2);
 
     // Automation does reach the instrument, behind anything sent before it.
     cutoff->setValueNotifyingHost (0.5f);

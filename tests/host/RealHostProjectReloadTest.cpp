@@ -92,6 +92,39 @@ struct HostedProject : ::testing::Test
         return values;
     }
 
+    // The program parameters of program k of the host's programs as they start.
+    std::vector<int> factoryValues (int program) const
+    {
+        const auto factory = FactoryPrograms::factoryGroup (0);
+        std::vector<int> values;
+
+        for (const auto& p : parameters)
+            values.push_back (factory[(size_t) (program * 128 + p.code)]);
+
+        return values;
+    }
+
+    bool hostReads (const std::vector<int>& values)
+    {
+        for (size_t i = 0; i < parameters.size(); ++i)
+            if (std::abs (parameter (parameters[i].hostIndex).getValue() - (float) values[i] / (float) parameters[i].maximum) > 1.0e-6f)
+                return false;
+
+        return true;
+    }
+
+    // Picks a host program and lets the host take in its values before going
+    // on, as a user does. The host hands what it was told back with the next
+    // blocks; a value that did not match would change the program again.
+    void chooseProgram (int program)
+    {
+        plugin->setCurrentProgram (program);
+        const auto expected = factoryValues (program);
+        MessageLoop::runUntil ([&] { return hostReads (expected); }, 3000);
+        processAndSettle();
+        processAndSettle();
+    }
+
     void expectParametersRead (const std::vector<int>& values, const char* when)
     {
         for (size_t i = 0; i < parameters.size(); ++i)
@@ -109,7 +142,7 @@ struct HostedProject : ::testing::Test
 TEST_F (HostedProject, ReloadBringsBackEveryProgramParameterAndTheProgram)
 {
     juce::Random random (8);
-    plugin->setCurrentProgram (5);
+    chooseProgram (5);
     const auto saved = automateAll (random);
     expectParametersRead (saved, "before saving");
 
@@ -117,7 +150,7 @@ TEST_F (HostedProject, ReloadBringsBackEveryProgramParameterAndTheProgram)
     plugin->getStateInformation (project);
 
     // The user goes on working after the save.
-    plugin->setCurrentProgram (9);
+    chooseProgram (9);
     auto later = automateAll (random);
 
     for (size_t i = 0; i < later.size(); ++i)
@@ -176,23 +209,11 @@ TEST_F (HostedProject, ProjectOfTheEarlierVersionLoadsItsStoredProgram)
 
 TEST_F (HostedProject, ChoosingAProgramMakesEveryProgramParameterReadIt)
 {
-    const auto factory = FactoryPrograms::factoryGroup (0);
-
     for (int program : { 3, 0, 17 })
     {
-        plugin->setCurrentProgram (program);
-
-        // The host hands what it was told back with the next block; a value that
-        // did not match would change the program again (and go to the instrument).
-        processAndSettle();
-        processAndSettle();
-
-        std::vector<int> expected;
-
-        for (const auto& p : parameters)
-            expected.push_back (factory[(size_t) (program * 128 + p.code)]);
+        chooseProgram (program);
 
         EXPECT_EQ (plugin->getCurrentProgram(), program);
-        expectParametersRead (expected, ("program " + std::to_string (program)).c_str());
+        expectParametersRead (factoryValues (program), ("program " + std::to_string (program)).c_str());
     }
 }
