@@ -24,6 +24,18 @@ bool isNrpnController (int controller)
 {
     return controller == 6 || controller == 38 || controller == 98 || controller == 99;
 }
+
+// Controllers after which the instrument no longer has our NRPN number selected:
+// our own four, RPN select (100, 101) and data increment and decrement (96, 97).
+bool changesParameterSelection (int controller)
+{
+    return isNrpnController (controller) || (controller >= 96 && controller <= 101);
+}
+
+int millisecondsUntil (int position, int rate)
+{
+    return rate > 0 && position > 0 ? (int) std::ceil (position * 1000.0 / rate) : 0;
+}
 }
 
 //==============================================================================
@@ -214,7 +226,7 @@ void MidiCntrState::sendHostController (int controller, int value)
     if (midiPorts == nullptr || ! midiPorts->isOutputOpen())
         return;
 
-    if (! isNrpnController (controller))
+    if (! changesParameterSelection (controller))
     {
         midiPorts->sendControlChange (midiChannel.load(), controller, value);
         return;
@@ -298,8 +310,8 @@ void MidiCntrState::exchangeHostMidi (juce::MidiBuffer& hostBuffer, int numSampl
     {
         const auto message = event.getMessage();
 
-        if (hostToDeviceThru.load() && filterHostThru (message) && midiPorts != nullptr)
-            midiPorts->sendMessageDelayed (message, event.samplePosition, delay, (double) rate);
+        if (hostToDeviceThru.load() && filterHostThru (message))
+            forwardToDevice (message, event.samplePosition, delay, rate);
 
         handleHostMessage (message);
     }
@@ -320,6 +332,67 @@ void MidiCntrState::exchangeHostMidi (juce::MidiBuffer& hostBuffer, int numSampl
         hostBuffer.addEvent (event.getMessage(), juce::jlimit (0, numSamples - 1, position));
     }
 
+    deviceToHostBuffer.clear();
+}
+
+// Called with deviceLock held.
+void MidiCntrState::forwardToDevice (const juce::MidiMessage& message, int position, int delayMs, int rate)
+{
+    if (midiPorts == nullptr || ! midiPorts->isOutputOpen())
+        return;
+
+    if (message.isController() && changesParameterSelection (message.getControllerNumber()))
+    {
+        sendParameterSelectThru (message, position, delayMs, rate);
+        return;
+    }
+
+    if (isNoteOn (message) || isNoteOff (message))
+    {
+        auto& channels = forwardedNotes[(size_t) message.getNoteNumber()];
+        const auto bit = (juce::uint16) (1u << (message.getChannel() - 1));
+        channels = (juce::uint16) (isNoteOn (message) ? (channels | bit) : (channels & ~bit));
+    }
+
+    midiPorts->sendMessageDelayed (message, position, delayMs, (double) rate);
+}
+
+// Host RPN selection and data steps: queued in order with our own NRPN
+// messages, after which the next parameter names its number again.
+void MidiCntrState::sendParameterSelectThru (const juce::MidiMessage& message, int position, int delayMs, int rate)
+{
+    juce::MidiBuffer buffer;
+    buffer.addEvent (message, 0);
+
+    const juce::ScopedLock sl (nrpnLock);
+    lastSentNrpnIndex = -1;
+    midiPorts->sendBlockAt (buffer, nextNrpnStartTime (juce::jmax (0, delayMs) + millisecondsUntil (position, rate)), 1000.0);
+}
+
+void MidiCntrState::releaseForwardedNotes (int rate)
+{
+    const juce::ScopedLock sl (deviceLock);
+    const auto delay = currentLatencyDelay();
+
+    for (int note = 0; note < (int) forwardedNotes.size(); ++note)
+    {
+        const auto channels = std::exchange (forwardedNotes[(size_t) note], (juce::uint16) 0);
+
+        if (channels == 0)
+            continue;
+
+        if (note < (int) heldNotes.size())
+            heldNotes[(size_t) note] = 0;
+
+        for (int channel = 1; channel <= 16; ++channel)
+            if ((channels & (1u << (channel - 1))) != 0 && midiPorts != nullptr)
+                midiPorts->sendMessageDelayed (juce::MidiMessage::noteOff (channel, note, (juce::uint8) 0), 0, delay, (double) rate);
+    }
+}
+
+void MidiCntrState::discardDeviceNotes()
+{
+    const juce::ScopedLock sl (deviceLock);
     deviceToHostBuffer.clear();
 }
 

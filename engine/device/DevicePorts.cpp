@@ -91,7 +91,7 @@ void MidiCntrState::openSavedPorts()
         midiPorts = std::make_unique<MIDI_PORTS_Control>();
 
     loadOrSavePortSettings (0);
-    midiPorts->closePort (true, midiPorts->inputIndex);
+    closePorts();
     openSavedPort (*this, true);
     openSavedPort (*this, false);
 }

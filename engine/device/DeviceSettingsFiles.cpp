@@ -5,6 +5,7 @@
 #include "engine/files/LatencySettings.h"
 #include "engine/files/PortSettingsFile.h"
 #include "engine/files/PreferencesBlock.h"
+#include "engine/files/SettingsMerge.h"
 #include "engine/files/SettingsPaths.h"
 #include "engine/programs/FactoryPrograms.h"
 
@@ -13,6 +14,19 @@ juce::File MidiCntrState::getPreferencesFile()   { return SettingsPaths::prefere
 juce::File MidiCntrState::getBankStoreFile()     { return SettingsPaths::groupStoreFile(); }
 juce::File MidiCntrState::getPortSettingsFile()  { return SettingsPaths::portSettingsFile(); }
 
+// One save at a time over the shared settings files: between the instances in
+// one host, and between processes.
+template <typename Save>
+static bool withSettingsFilesLocked (Save&& save)
+{
+    static juce::CriticalSection instancesLock;
+    const juce::ScopedLock sl (instancesLock);
+
+    juce::InterProcessLock processesLock ("QuendrelVoxletSettings");
+    processesLock.enter (2000);   // a lock that cannot be had must not cost the save
+    return save();
+}
+
 //==============================================================================
 void MidiCntrState::loadOrSavePreferences (int mode)
 {
@@ -20,22 +34,72 @@ void MidiCntrState::loadOrSavePreferences (int mode)
 
     if (mode != 0)
     {
-        writeFileAtomically (file, getPreferencesCopy());
+        writePreferencesMerged();
         return;
     }
 
     if (! SettingsPaths::isPresent (file))
     {
         setDefaultPreferences();
-        writeFileAtomically (file, getPreferencesCopy());
+        savedPreferences = getPreferencesCopy();
+        writeFileAtomically (file, savedPreferences);
         return;
     }
 
-    auto loaded = PreferencesBlock::fromFileBytes (readWholeFileCapped (file, SettingsPaths::maxFileSize));
+    const auto bytes = readWholeFileCapped (file, SettingsPaths::maxFileSize);
+    auto loaded = PreferencesBlock::fromFileBytes (bytes);
     auto block = loaded.has_value() ? std::move (*loaded) : PreferencesBlock::fresh();
+    savedPreferences = loaded.has_value() ? bytes : block;
 
     const juce::SpinLock::ScopedLockType sl (preferencesLock);
     preferences.swapWith (block);
+}
+
+using MergeFunction = juce::MemoryBlock (*) (const juce::MemoryBlock& file, const juce::MemoryBlock& baseline,
+                                              const juce::MemoryBlock& ours);
+
+// Writes ours merged over the file's current bytes; ours then becomes the baseline.
+static bool writeMerged (const juce::File& file, juce::MemoryBlock& baseline, const juce::MemoryBlock& ours,
+                         MergeFunction merge)
+{
+    return withSettingsFilesLocked ([&]
+    {
+        const auto current = readWholeFileCapped (file, SettingsPaths::maxFileSize);
+
+        if (! writeFileAtomically (file, merge (current, baseline, ours)))
+            return false;
+
+        baseline = ours;
+        return true;
+    });
+}
+
+bool MidiCntrState::writePreferencesMerged()
+{
+    return writeMerged (getPreferencesFile(), savedPreferences, getPreferencesCopy(), SettingsMerge::mergePreferences);
+}
+
+bool MidiCntrState::writeGroupStoreMerged()
+{
+    return writeMerged (getBankStoreFile(), savedGroupStore, buildGroupStore(), SettingsMerge::mergeGroupStore);
+}
+
+bool MidiCntrState::saveSettings()
+{
+    const auto preferencesWritten = writePreferencesMerged();
+    const auto storeWritten = writeGroupStoreMerged();
+    return preferencesWritten && storeWritten;
+}
+
+bool MidiCntrState::hasUnsavedSettings (const juce::MemoryBlock& preferencesNow, const juce::MemoryBlock& groupStoreNow) const
+{
+    return preferencesNow != savedPreferences || groupStoreNow != savedGroupStore;
+}
+
+void MidiCntrState::setSettingsSaveDelay (int milliseconds)
+{
+    if (settingsAutoSave != nullptr)
+        settingsAutoSave->setDelay (milliseconds);
 }
 
 void MidiCntrState::setDefaultPreferences()
@@ -109,6 +173,9 @@ void MidiCntrState::loadLatencySettings()
             LatencySettings::reset (preferences);
 
         values = LatencySettings::readDelays (preferences);
+
+        if (! LatencySettings::delaysInRange (preferences))
+            LatencySettings::store (preferences, LatencySettings::readStoredMode (preferences), values);
     }
     applyLatency (latencyDelays, latencyMode, values, 0);
 }
@@ -132,7 +199,7 @@ juce::MemoryBlock MidiCntrState::buildGroupStore() const
 
 void MidiCntrState::saveGroupStore()
 {
-    writeFileAtomically (getBankStoreFile(), buildGroupStore());
+    writeGroupStoreMerged();
 }
 
 void MidiCntrState::fillGroupsFromStore (const juce::MemoryBlock& store)

@@ -1,4 +1,5 @@
 #include "engine/device/MidiCntrState.h"
+#include "engine/files/LatencySettings.h"
 #include "engine/files/PreferencesLayout.h"
 
 MidiCntrState::MidiCntrState()
@@ -9,6 +10,8 @@ MidiCntrState::MidiCntrState()
 
 MidiCntrState::~MidiCntrState()
 {
+    settingsAutoSave.reset();
+
     // Stop the input first, so that nothing arriving during shutdown reaches freed data.
     closePorts();
     loadOrSavePreferences (1);
@@ -45,6 +48,7 @@ void MidiCntrState::createBanks()
     }
 
     fillGroupsFromStore (readGroupStore());
+    savedGroupStore = buildGroupStore();
 
     programGroup = std::make_unique<Bank_Program> ("Program Group");
     programGroup->initialise (Bank_Program::factoryMode);
@@ -56,6 +60,8 @@ void MidiCntrState::createBanks()
     programChangeAutomation = getPreferenceByte (PreferencesLayout::programChangeAutomation) == 1;
     hostToDeviceThru = true;
     loadLatencySettings();
+
+    settingsAutoSave = std::make_unique<SettingsAutoSave> (*this);
 }
 
 //==============================================================================
@@ -65,15 +71,23 @@ void MidiCntrState::postStateCode (int code)
     if (code == StateCode::EditBufferChanged || code == StateCode::MidiChannelChanged)
         resetRunningNrpn();
 
-    const juce::ScopedLock sl (deviceLock);
+    {
+        const juce::ScopedLock sl (deviceLock);
 
-    while (stateCodes.size() >= maxQueuedStateCodes)
-        stateCodes.pop_front();
+        while (stateCodes.size() >= maxQueuedStateCodes)
+            stateCodes.pop_front();
 
-    stateCodes.push_back (code);
+        stateCodes.push_back (code);
 
-    for (int i = stateListeners.size(); --i >= 0;)
-        stateListeners.getUnchecked (i)->deviceStateChanged();
+        for (int i = stateListeners.size(); --i >= 0;)
+            stateListeners.getUnchecked (i)->deviceStateChanged();
+    }
+
+    if (code == StateCode::EditBufferChanged)
+    {
+        editBufferReplaced = true;
+        sendChangeMessage();
+    }
 }
 
 void MidiCntrState::addStateListener (stateListener* listener)
@@ -206,7 +220,10 @@ int MidiCntrState::currentLatencyDelay() const
         return 0;
 
     const auto code = sampleRateCode.load();
-    return juce::isPositiveAndBelow (code, (int) latencyDelays.size()) ? latencyDelays[(size_t) code].load() : 0;
+    if (! juce::isPositiveAndBelow (code, (int) latencyDelays.size()))
+        return 0;
+
+    return LatencySettings::limitDelay (latencyDelays[(size_t) code].load());
 }
 
 void MidiCntrState::resetHeldNotesAndDeviceBuffer()

@@ -6,6 +6,7 @@
 
 #include "controls/images/StsResor.h"
 #include "engine/device/HostParameterChange.h"
+#include "engine/device/SettingsAutoSave.h"
 #include "engine/device/StateCode.h"
 #include "engine/parameters/ProgramParameterTable.h"
 #include "engine/ports/MIDI_PORTS_Control.h"
@@ -39,6 +40,10 @@ public:
     std::vector<int> takeStateCodes();
     void queueHostParameter (int code, int value);
     std::vector<HostParameterChange> takeHostParameterChanges();
+
+    // Set by every replacement of the edit buffer (EditBufferChanged), which also
+    // sends a change message; the processor takes it to refresh the host.
+    bool takeEditBufferReplaced()    { return editBufferReplaced.exchange (false); }
 
     static constexpr size_t maxQueuedStateCodes = 4096;
     static constexpr size_t maxQueuedHostParameters = 8192;
@@ -87,6 +92,11 @@ public:
     bool filterHostThru (const juce::MidiMessage& message);
     void handleHostMessage (const juce::MidiMessage& message);
 
+    // While the host bypasses the plug-in: note-offs for the host notes the thru
+    // forwarded that are still held, and the instrument's waiting notes dropped.
+    void releaseForwardedNotes (int rate);
+    void discardDeviceNotes();
+
     //==============================================================================
     // Host audio settings and latency
     void setHostSampleRate (int rate);
@@ -115,6 +125,14 @@ public:
     juce::MemoryBlock buildGroupStore() const;
     void saveGroupStore();
     void fillGroupsFromStore (const juce::MemoryBlock& store);
+
+    // Saves the preferences and the group store now (message thread), each
+    // merged over the file's current contents; true when both were written.
+    bool saveSettings();
+    bool hasUnsavedSettings (const juce::MemoryBlock& preferencesNow, const juce::MemoryBlock& groupStoreNow) const;
+
+    // How long the settings wait after a change before they are saved by themselves.
+    void setSettingsSaveDelay (int milliseconds);
 
     void loadOrSavePortSettings (int mode);
     void readPortSettings();
@@ -171,6 +189,7 @@ public:
     std::atomic<int> transmitState { 0 }, transmitTicks { 0 }, transmitStartGroup { 0 };
     std::atomic<bool> transmitPacing { false };
     std::atomic<int> hostProgramIndex { -1 };
+    std::atomic<bool> editBufferReplaced { false };
     bool useLoadedData = false;
     juce::MemoryBlock preferences;
     std::atomic<int> currentGroup { 0 }, currentProgram { 0 };
@@ -195,6 +214,11 @@ public:
     std::vector<juce::uint8> heldNotes;
     StsResor sharedImages;
 
+    // The preferences and group store as this instance last loaded or saved
+    // them; a save writes only what differs from these (message thread).
+    juce::MemoryBlock savedPreferences, savedGroupStore;
+    std::array<juce::uint16, 128> forwardedNotes {};   // per note, one bit per channel the thru holds it on (deviceLock)
+
 private:
     void createBanks();
     void receiveProgramDump (const juce::uint8* data, size_t size);
@@ -202,7 +226,12 @@ private:
     void continueBulkReceive (int group, int program);
     double nextNrpnStartTime (int delayMs);
     void keepNoteForHost (const juce::MidiMessage& message);
+    bool writePreferencesMerged();
+    bool writeGroupStoreMerged();
+    void forwardToDevice (const juce::MidiMessage& message, int position, int delayMs, int rate);
+    void sendParameterSelectThru (const juce::MidiMessage& message, int position, int delayMs, int rate);
 
+    std::unique_ptr<SettingsAutoSave> settingsAutoSave;
     mutable juce::SpinLock preferencesLock;
     juce::CriticalSection nrpnLock;
 

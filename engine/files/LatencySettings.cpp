@@ -30,7 +30,12 @@ void reset (juce::MemoryBlock& preferences)
     store (preferences, latencyModeAfterReset, {});
 }
 
-Delays readDelays (const juce::MemoryBlock& preferences)
+int limitDelay (int milliseconds)
+{
+    return juce::jlimit (0, maxLatencyDelay, milliseconds);
+}
+
+static Delays readStoredDelays (const juce::MemoryBlock& preferences)
 {
     Delays delays {};
 
@@ -38,6 +43,21 @@ Delays readDelays (const juce::MemoryBlock& preferences)
         delays[k] = PreferencesBlock::readInt (preferences, delayPosition (k));
 
     return delays;
+}
+
+Delays readDelays (const juce::MemoryBlock& preferences)
+{
+    auto delays = readStoredDelays (preferences);
+
+    for (auto& d : delays)
+        d = limitDelay (d);
+
+    return delays;
+}
+
+bool delaysInRange (const juce::MemoryBlock& preferences)
+{
+    return readStoredDelays (preferences) == readDelays (preferences);
 }
 
 int readStoredMode (const juce::MemoryBlock& preferences)
@@ -50,7 +70,7 @@ Delays fromArray (const juce::Array<int>& delays)
     Delays result {};
 
     for (size_t k = 0; k < result.size(); ++k)
-        result[k] = delays[(int) k];
+        result[k] = limitDelay (delays[(int) k]);
 
     return result;
 }

@@ -19,9 +19,14 @@ namespace LatencySettings
     // Marker set, delays 0, mode 402.
     void reset (juce::MemoryBlock& preferences);
 
+    // Every delay is kept within 0-1000 ms, wherever it comes from.
+    int limitDelay (int milliseconds);
+
+    // The stored delays, limited; delaysInRange is false when any needed limiting.
     Delays readDelays (const juce::MemoryBlock& preferences);
+    bool delaysInRange (const juce::MemoryBlock& preferences);
     int readStoredMode (const juce::MemoryBlock& preferences);
 
-    // The first seven entries; missing ones are 0.
+    // The first seven entries, limited; missing ones are 0.
     Delays fromArray (const juce::Array<int>& delays);
 }

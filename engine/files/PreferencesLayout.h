@@ -38,4 +38,5 @@ namespace PreferencesLayout
     constexpr int latencyMarkerValue = 333;
     constexpr int latencyModeAfterReset = 402;
     constexpr int numLatencyDelays = 7;
+    constexpr int maxLatencyDelay = 1000;   // milliseconds, the latency slider's range
 }

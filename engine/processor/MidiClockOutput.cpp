@@ -131,6 +131,21 @@ void MidiClockOutput::addSongPosition (double quarters, juce::MidiBuffer& buffer
     buffer.addEvent (songPositionMessage, 0);
 }
 
+void MidiClockOutput::stopAtOnce (juce::MidiBuffer& buffer)
+{
+    if (! running)
+        return;
+
+    if (! stoppedAtLoopEnd)
+        buffer.addEvent (stopMessage, 0);
+
+    running = false;
+    synced = false;
+    continuePending = true;
+    stoppedAtLoopEnd = false;
+    gridSpacing = 0;
+}
+
 bool MidiClockOutput::hasJumped (double start, double window) const
 {
     if (! synced)

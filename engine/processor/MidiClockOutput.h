@@ -20,6 +20,10 @@ public:
     void renderBlock (const juce::AudioPlayHead::CurrentPositionInfo& position,
                       juce::MidiBuffer* buffer, int numSamples, double sampleRate);
 
+    // Ends a running clock at once with FC; the next block that plays starts
+    // afresh with a song position and continue. Nothing while stopped.
+    void stopAtOnce (juce::MidiBuffer& buffer);
+
     // Adds F2 for the sixteenth at or after the given position, clamped to 0..16383.
     void addSongPosition (double quarters, juce::MidiBuffer& buffer);
 

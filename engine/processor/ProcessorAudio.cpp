@@ -26,6 +26,7 @@ void VoxletAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce:
         deviceModel.setHostSampleRate (rate);
 
     deviceModel.blockSize = numSamples;
+    bypassed = false;
 
     readPlayHead();
 

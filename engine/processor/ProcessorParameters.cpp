@@ -108,6 +108,18 @@ void VoxletAudioProcessor::reportToHost (int hostIndex, float normalised)
     setParameterNotifyingHost (hostIndex, normalised);
 }
 
+// Only the listeners hear of it: the parameter itself is not set again, so
+// nothing goes back to the instrument, and no gesture opens. The program number
+// is not among them: it reaches the host as the program-change option decides.
+void VoxletAudioProcessor::refreshHostParameters()
+{
+    const auto& table = deviceModel.parameterTable;
+
+    for (int h = 0; h <= lastProgramHostIndex; ++h)
+        if (HostParameterLayout::getParameterCode (table, h) < ParameterCode::programNumber)
+            sendParamChangeMessageToListeners (h, getParameter (h));
+}
+
 JUCE_END_IGNORE_WARNINGS_GCC_LIKE
 
 //==============================================================================
@@ -165,8 +177,21 @@ void VoxletAudioProcessor::sendControllerParameter (int code, int value)
 //==============================================================================
 // Values from the instrument and the editor towards the host.
 
+// On the message thread at once; from other threads the device model's change
+// message brings it here.
+void VoxletAudioProcessor::refreshHostParametersAfterReplacement()
+{
+    if (! juce::MessageManager::existsAndIsCurrentThread())
+        return;
+
+    if (deviceModel.takeEditBufferReplaced())
+        refreshHostParameters();
+}
+
 void VoxletAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster*)
 {
+    refreshHostParametersAfterReplacement();
+
     for (const auto& change : deviceModel.takeHostParameterChanges())
         if (change.code >= 0 && change.code < 1000)
             deviceValueChanged (change.code, change.value);

@@ -6,6 +6,8 @@ static void appendBlock (juce::MemoryBlock& destination, const juce::MemoryBlock
     destination.append (block.getData(), block.getSize());
 }
 
+// The 40 programs, the edit buffer (the sound the user hears, automation
+// included) and the host program index.
 void VoxletAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
     auto& group = *deviceModel.programGroup;
@@ -14,23 +16,48 @@ void VoxletAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
     for (int k = 0; k < numHostPrograms; ++k)
         appendBlock (destData, group.getProgramBlock (k));
 
+    // A plug-in the host never gave a program keeps its edit buffer as program 0.
     if (deviceModel.hostProgramIndex.load() == -1)
     {
         deviceModel.setHostProgramIndex (0);
-        appendBlock (destData, group.storeEditBuffer (0));
+        group.storeEditBuffer (0);
     }
-    else
-    {
-        appendBlock (destData, group.getProgramBlock (deviceModel.getHostProgramIndex()));
-    }
+
+    appendBlock (destData, group.getEditBufferBlock());
 
     const auto index = (juce::uint8) deviceModel.getHostProgramIndex();
     destData.append (&index, 1);
 }
 
-// Restores the programs the block holds whole; the current program and the
-// index stay as they are.
+// A whole block brings back the programs, the edit buffer and the index, as a
+// project reload must; a shorter one only the programs it holds whole. Nothing
+// is sent to the instrument.
 void VoxletAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (data == nullptr)
+        return;
+
+    restorePresetBankPrograms (data, sizeInBytes);
+
+    if (! StateBlocks::isWholeBankBlock (sizeInBytes))
+        return;
+
+    auto* bytes = static_cast<const juce::uint8*> (data);
+    auto* editBuffer = bytes + StateBlocks::bankEditBufferOffset;
+    deviceModel.programGroup->setEditBuffer (ByteArray (editBuffer, editBuffer + 128));
+
+    const int index = bytes[StateBlocks::bankIndexOffset];
+
+    if (index < numHostPrograms)
+        deviceModel.setHostProgramIndex (index);
+
+    deviceModel.postStateCode (StateCode::EditBufferChanged);
+    deviceModel.postStateCode (StateCode::HostProgramChanged);
+    refreshHostParametersAfterReplacement();
+}
+
+// A preset bank brings programs only: the edit buffer and the index stay.
+void VoxletAudioProcessor::restorePresetBankPrograms (const void* data, int sizeInBytes)
 {
     if (data == nullptr)
         return;
@@ -58,4 +85,5 @@ void VoxletAudioProcessor::setCurrentProgramStateInformation (const void* data, 
     deviceModel.programGroup->setProgramAndEditBuffer (deviceModel.getHostProgramIndex(),
                                                        juce::MemoryBlock (bytes + StateBlocks::programHeaderSize, 128));
     deviceModel.postStateCode (StateCode::EditBufferChanged);
+    refreshHostParametersAfterReplacement();
 }

@@ -12,4 +12,9 @@ int wholeProgramsInBankBlock (int size)
 
     return juce::jmin (40, (size - bankHeaderSize) / 128);
 }
+
+bool isWholeBankBlock (int size)
+{
+    return size >= bankStateSize;
+}
 }

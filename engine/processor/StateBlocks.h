@@ -8,7 +8,9 @@ namespace StateBlocks
     // "Ph_5VoxletBank" "Version100", then 40 programs, the current program, the index byte.
     constexpr int bankHeaderSize = 24;
     constexpr int bankProgramsEnd = bankHeaderSize + 40 * 128;      // 5144
-    constexpr int bankStateSize = bankProgramsEnd + 128 + 1;        // 5273
+    constexpr int bankEditBufferOffset = bankProgramsEnd;           // the current program: the edit buffer
+    constexpr int bankIndexOffset = bankEditBufferOffset + 128;     // 5272: the host program index
+    constexpr int bankStateSize = bankIndexOffset + 1;              // 5273
 
     // "Ph_5VoxletSettings" "Version100", then the current program.
     constexpr int programHeaderSize = 28;
@@ -19,4 +21,7 @@ namespace StateBlocks
 
     // Programs of a bank block that lie wholly inside size bytes.
     int wholeProgramsInBankBlock (int size);
+
+    // A block that holds everything a bank block carries, index included.
+    bool isWholeBankBlock (int size);
 }

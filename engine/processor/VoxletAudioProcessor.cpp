@@ -54,6 +54,7 @@ void VoxletAudioProcessor::setCurrentProgram (int index)
     deviceModel.setHostProgramIndex (index);
     deviceModel.loadHostProgram();
     deviceModel.postStateCode (StateCode::HostProgramChanged);
+    refreshHostParametersAfterReplacement();
 }
 
 const juce::String VoxletAudioProcessor::getProgramName (int index)
@@ -71,4 +72,5 @@ void VoxletAudioProcessor::changeProgramName (int index, const juce::String& new
 
     deviceModel.programGroup->setProgramName (index, newName);
     deviceModel.loadHostProgram();
+    refreshHostParametersAfterReplacement();
 }

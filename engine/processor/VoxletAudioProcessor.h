@@ -12,6 +12,7 @@
 // Member definitions by concern:
 //   VoxletAudioProcessor.cpp   construction, programs, names
 //   ProcessorAudio.cpp         prepareToPlay, releaseResources, processBlock
+//   ProcessorBypass.cpp        processBlockBypassed
 //   ProcessorParameters.cpp    host parameters, automation and gestures
 //   ProcessorState.cpp         the two state blocks
 class VoxletAudioProcessor : public juce::AudioProcessor,
@@ -28,7 +29,9 @@ public:
     void prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock) override;
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    void processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
     using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
     double getTailLengthSeconds() const override;
     bool acceptsMidi() const override;
     bool producesMidi() const override;
@@ -45,6 +48,10 @@ public:
     void getCurrentProgramStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
     void setCurrentProgramStateInformation (const void* data, int sizeInBytes) override;
+
+    // A preset bank (".fxb" body): its programs replace those of the host's
+    // program group; the edit buffer and the host program index stay as they are.
+    void restorePresetBankPrograms (const void* data, int sizeInBytes);
 
     // The framework's index-based parameter and channel interface, used on purpose.
     JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
@@ -66,6 +73,12 @@ public:
     void timerCallback() override;
     void deviceValueChanged (int parameterCode, int value) override;
 
+    // Tells the host the current value of every host parameter that reads the
+    // edit buffer, without a gesture and without sending
+    // anything to the instrument. Runs by itself after every replacement of the
+    // edit buffer.
+    void refreshHostParameters();
+
     static constexpr int numHostPrograms = 40;
 
     juce::AudioPlayHead::CurrentPositionInfo lastPosition;
@@ -77,9 +90,12 @@ public:
     MidiClockOutput clockOutput;
     juce::MidiBuffer clockBuffer;
     juce::CriticalSection clockLock;
+    bool bypassed = false;     // the previous block was bypassed (audio thread)
 
 private:
     void readPlayHead();
+    void refreshHostParametersAfterReplacement();
+    void enterBypass();
     void openGesture (int hostIndex);
     void closeGesture (int hostIndex);
     void applyHostParameter (int code, int value);

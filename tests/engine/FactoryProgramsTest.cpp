@@ -83,8 +83,8 @@ TEST (FactoryPrograms, BasicProgram)
     ASSERT_EQ (basic.size(), 128u);
     EXPECT_EQ (juce::String (reinterpret_cast<const char*> (basic.data() + 65), 20), "Basic Program       ");
 
-    const std::pair<int, int> set[] { { 0, 48 }, { 1, 48 }, { 3, 1 }, { 8, 63 }, { 9, 63 }, { 12, 1 }, { 14, 127 },
-                                      { 17, 127 }, { 20, 1 }, { 21, 86 }, { 24, 1 }, { 27, 1 }, { 45, 29 }, { 46, 29 },
+    const std::pair<int, int> set[] { { 0, 48 }, { 1, 48 }, { 3, 1 }, { 8, 63 }, { 9, 63 }, { 12, 1 }, { 14, 120 },
+                                      { 17, 120 }, { 20, 1 }, { 21, 86 }, { 24, 1 }, { 27, 1 }, { 45, 29 }, { 46, 29 },
                                       { 47, 100 }, { 48, 100 }, { 49, 16 }, { 50, 16 }, { 51, 1 }, { 63, 127 },
                                       { 64, 127 }, { 86, 6 }, { 88, 127 } };
     ByteArray expected (128, 0);

@@ -59,7 +59,11 @@ TEST_F (HostAutomation, InstrumentChannelMessagesReachTheHostInGesturesThatClose
         receiveFromInstrument (model(), c.message);
 
         ASSERT_TRUE (runUntilGestureEnds (c.index));
-        EXPECT_EQ (host.events(), openChangeClose (c.index, c.value));
+
+        // A program change also refreshes the program parameters, without gestures.
+        auto events = host.events();
+        events.erase (std::remove_if (events.begin(), events.end(), [&] (const Event& e) { return e.index != c.index; }), events.end());
+        EXPECT_EQ (events, openChangeClose (c.index, c.value));
         EXPECT_FLOAT_EQ (processor.getParameter (c.index), c.value);
         EXPECT_TRUE (sent().empty()) << "nothing goes back to the instrument";
     }
@@ -134,6 +138,8 @@ TEST_F (HostAutomation, NrpnForAByteWithoutHostParameterChangesNothing)
     model().programChangeAutomation = true;
     model().selectProgram (2 * 40 + 3, false, false);
     model().takeStateCodes();
+    MessageLoop::runFor (20);   // the host hears of the new program first
+    host.clear();
     const auto editBuffer = model().programGroup->getEditBuffer();
 
     for (int number : { 60, 66, 63, 90 })

@@ -43,7 +43,7 @@ TEST_F (ProcessorState, FreshPluginSavesTheEditBufferAsProgramZero)
     EXPECT_EQ (p.deviceModel.hostProgramIndex.load(), 0);
 }
 
-TEST_F (ProcessorState, SavedCurrentProgramIsTheStoredOneNotTheEditBuffer)
+TEST_F (ProcessorState, SavedCurrentProgramIsTheEditBuffer)
 {
     VoxletAudioProcessor p;
     p.setCurrentProgram (7);
@@ -55,11 +55,12 @@ TEST_F (ProcessorState, SavedCurrentProgramIsTheStoredOneNotTheEditBuffer)
     for (int k = 0; k < 40; ++k)
         ASSERT_EQ (bytesAt (block, 24 + 128 * (size_t) k, 128), p.deviceModel.programGroup->getProgram (k)) << k;
 
-    EXPECT_EQ (bytesAt (block, 5144, 128), p.deviceModel.programGroup->getProgram (7));
+    EXPECT_EQ (bytesAt (block, 5144, 128), p.deviceModel.programGroup->getEditBuffer());
+    EXPECT_EQ (bytesAt (block, 5144 + 17, 1)[0], 99);
     EXPECT_EQ (bytesAt (block, 5272, 1)[0], 7);
 }
 
-TEST_F (ProcessorState, RestoringABankKeepsTheCurrentProgramAndPostsNothing)
+TEST_F (ProcessorState, PresetBankProgramsKeepTheCurrentProgramAndPostNothing)
 {
     VoxletAudioProcessor p;
     p.setCurrentProgram (5);
@@ -67,7 +68,7 @@ TEST_F (ProcessorState, RestoringABankKeepsTheCurrentProgramAndPostsNothing)
     p.deviceModel.takeStateCodes();
 
     const auto block = bankBlockWith (33);
-    p.setStateInformation (block.getData(), (int) block.getSize());
+    p.restorePresetBankPrograms (block.getData(), (int) block.getSize());
 
     for (int k = 0; k < 40; ++k)
         EXPECT_EQ (p.deviceModel.programGroup->getProgram (k), ByteArray (128, 33));

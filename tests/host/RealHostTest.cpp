@@ -1,35 +1,14 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "HostState.h"
+#include "HostedPlugin.h"
 #include "engine/programs/FactoryPrograms.h"
 #include "engine/programs/ProgramNameCoding.h"
 
 // Loads the built Quendrel.vst3 through the framework's VST3 hosting, as a DAW does.
 namespace
 {
-juce::File builtPlugin()
-{
-    return juce::File (QUENDREL_VST3_BINARY_DIR).getParentDirectory().getParentDirectory();
-}
-
-struct HostedPlugin
-{
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> descriptions;
-    std::unique_ptr<juce::AudioPluginInstance> instance;
-
-    HostedPlugin()
-    {
-        format.findAllTypesForFile (descriptions, builtPlugin().getFullPathName());
-
-        if (descriptions.size() == 1)
-        {
-            juce::String error;
-            instance = format.createInstanceFromDescription (*descriptions[0], 48000.0, 512, error);
-        }
-    }
-};
-
 juce::String factoryName (int program)
 {
     const auto group = FactoryPrograms::factoryGroup (0);
@@ -37,41 +16,6 @@ juce::String factoryName (int program)
     return ProgramNameCoding::decodeBytes (name, 16).trimEnd();
 }
 
-// The processor's own bank block inside the host's saved state.
-juce::MemoryBlock componentState (const juce::MemoryBlock& hostState)
-{
-    juce::MemoryBlock component;
-
-    if (auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize()))
-        if (auto* child = xml->getChildByName ("IComponent"))
-            component.fromBase64Encoding (child->getAllSubText());
-
-    return component;
-}
-
-juce::MemoryBlock withComponentState (const juce::MemoryBlock& hostState, const juce::MemoryBlock& component)
-{
-    auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
-    auto* child = xml->getChildByName ("IComponent");
-    child->deleteAllTextElements();
-    child->addTextElement (component.toBase64Encoding());
-
-    juce::MemoryBlock result;
-    juce::AudioProcessor::copyXmlToBinary (*xml, result);
-    return result;
-}
-
-int findBankBlock (const juce::MemoryBlock& component)
-{
-    const juce::String header ("Ph_5VoxletBankVersion100");
-    const auto* bytes = static_cast<const char*> (component.getData());
-
-    for (size_t i = 0; i + 24 <= component.getSize(); ++i)
-        if (std::memcmp (bytes + i, header.toRawUTF8(), 24) == 0)
-            return (int) i;
-
-    return -1;
-}
 }
 
 TEST (RealHost, DescribesThePlugin)
@@ -149,15 +93,15 @@ TEST (RealHost, SavesAndRestoresTheWholeProgramGroup)
         host.instance->getStateInformation (saved);
     }
 
-    auto component = componentState (saved);
-    const auto start = findBankBlock (component);
+    auto component = HostState::componentState (saved);
+    const auto start = HostState::findBankBlock (component);
     ASSERT_GE (start, 0);
     ASSERT_GE ((int) component.getSize(), start + 5273);
 
     // Rename program 3 inside the saved block and restore it into a new instance.
     const auto newName = ProgramNameCoding::encodeName ("Restored Name");
     std::memcpy (static_cast<char*> (component.getData()) + start + 24 + 3 * 128 + 65, newName.data(), 16);
-    const auto modified = withComponentState (saved, component);
+    const auto modified = HostState::withComponentState (saved, component);
 
     HostedPlugin second;
     ASSERT_NE (second.instance, nullptr);
@@ -165,8 +109,8 @@ TEST (RealHost, SavesAndRestoresTheWholeProgramGroup)
 
     juce::MemoryBlock resaved;
     second.instance->getStateInformation (resaved);
-    auto secondComponent = componentState (resaved);
-    const auto secondStart = findBankBlock (secondComponent);
+    auto secondComponent = HostState::componentState (resaved);
+    const auto secondStart = HostState::findBankBlock (secondComponent);
     ASSERT_GE (secondStart, 0);
 
     EXPECT_EQ (0, std::memcmp (static_cast<const char*> (secondComponent.getData()) + secondStart,
