@@ -175,7 +175,7 @@ TEST (MidiPortsConcurrency, SlowLongSysExHoldsUpNeitherSendersNorItsOwnDevice)
         if (isPiece)
         {
             writing = true;
-            deviceGoes.wait();
+            deviceGoes.wait (5000);     // a sender that waits for the device fails, never hangs
             ++pieces;
         }
 

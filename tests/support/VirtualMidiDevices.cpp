@@ -344,8 +344,10 @@ std::unique_ptr<MidiOutputPort> VirtualMidiDevices::openOutput (const juce::Stri
             CountedPort (std::shared_ptr<OutputDevice> d, VirtualMidiDevices& o)
                 : VirtualOutputPort (d), counted (std::move (d)), owner (o) {}
 
+            // The thread stops before any part of the port goes.
             ~CountedPort() override
             {
+                stopBackgroundThread();
                 const juce::ScopedLock sl (owner.lock);
                 --counted->openCount;
             }
