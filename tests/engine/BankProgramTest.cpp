@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "engine/programs/Bank_Program.h"
 #include "engine/programs/FactoryPrograms.h"
-#include "engine/programs/SysExPacking.h"
+#include "tests/support/EmulatorMessages.h"
 
 namespace
 {
@@ -10,19 +10,31 @@ ByteArray record (juce::uint8 fill)
     return ByteArray (128, fill);
 }
 
+// Program k of a run of dumps: bytes of every value, bit 7 in about half of them.
+EmulatorPacking::Record dumpedRecord (int k)
+{
+    EmulatorPacking::Record bytes;
+
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = (juce::uint8) (k * 37 + (int) i * 11 + 0x80);
+
+    return bytes;
+}
+
+ByteArray asBytes (const EmulatorPacking::Record& r)
+{
+    return ByteArray (r.begin(), r.end());
+}
+
+// A run of program dumps as the instrument sends them, with its own packing.
 juce::MemoryBlock dumps (int count)
 {
     juce::MemoryBlock block;
 
     for (int k = 0; k < count; ++k)
     {
-        auto bytes = record ((juce::uint8) (k + 1));
-        const auto packed = SysExPacking::pack (bytes.data(), bytes.size());
-        const juce::uint8 header[] { 0xF0, 0x01, 0x32, 0x02, 0, (juce::uint8) k };
-        block.append (header, 6);
-        block.append (packed.data(), packed.size());
-        const juce::uint8 end = 0xF7;
-        block.append (&end, 1);
+        const auto dump = EmulatorMessages::programDump (0, k, dumpedRecord (k));
+        block.append (dump.data(), dump.size());
     }
 
     return block;
@@ -112,7 +124,7 @@ TEST (BankProgram, LoadFromSysExDumpsFollowsTheCountRule)
         EXPECT_EQ (buffer.getSize(), 0u) << "the buffer is consumed";
 
         for (int k = 0; k <= c.lastReplaced; ++k)
-            EXPECT_EQ (group.getProgram (k), record ((juce::uint8) (k + 1))) << c.dumps << " slot " << k;
+            EXPECT_EQ (group.getProgram (k), asBytes (dumpedRecord (k))) << c.dumps << " slot " << k;
 
         if (c.lastReplaced + 1 < 40)
         {

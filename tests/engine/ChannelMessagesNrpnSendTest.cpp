@@ -129,14 +129,17 @@ TEST_F (LinkedDeviceTest, EveryBreakOfTheShortcutsAssumptionSendsTheFullNrpnNext
 // go at once, and globals and host NRPN controllers go at once too. Whatever
 // order they are queued in, no CC 6 or 38 may reach the instrument behind
 // another number's CC 99/98: each number gets exactly the values sent for it.
+// The output is held, and "out" sends everything queued so far: each action
+// falls inside or after the delay as its case says, however slowly the machine
+// runs.
 TEST_F (NrpnSend, DelayedAndImmediateNrpnsNeverMixUpNumbersOnTheWire)
 {
-    constexpr int latencyMs = 40;
+    constexpr int latencyMs = 500;
     model().setLatencySettings (0, { latencyMs, latencyMs, latencyMs, latencyMs, latencyMs, latencyMs, latencyMs });
     ASSERT_EQ (model().currentLatencyDelay(), latencyMs);
 
-    enum Kind { host, editor, global, hostController };
-    struct Action { Kind kind; int number; int value; int sleepAfterMs; };
+    enum Kind { host, editor, global, hostController, out };
+    struct Action { Kind kind; int number = 0; int value = 0; };
     struct Case
     {
         const char* name;
@@ -147,19 +150,21 @@ TEST_F (NrpnSend, DelayedAndImmediateNrpnsNeverMixUpNumbersOnTheWire)
 
     const Case cases[] {
         { "an edit overtakes automation, then edits the same parameter again",
-          { { host, glide, 64, 0 }, { editor, cutoff, 30, latencyMs + 20 }, { editor, cutoff, 31, 0 } },
+          { { host, glide, 64 }, { editor, cutoff, 30 }, { out }, { editor, cutoff, 31 } },
           { { glide, { 64 } }, { cutoff, { 30, 31 } } }, 9 },
         { "an edit falls between automation and its running CC 38",
-          { { host, glide, 64, 10 }, { host, glide, 65, latencyMs - 5 }, { editor, cutoff, 30, 0 } },
+          { { host, glide, 64 }, { out }, { host, glide, 65 }, { editor, cutoff, 30 } },
           { { glide, { 64, 65 } }, { cutoff, { 30 } } }, 9 },
         { "a global setting falls between automation and its running CC 38",
-          { { host, glide, 50, latencyMs + 5 }, { host, glide, 51, 0 }, { global, globalNumber, 1, 0 } },
+          { { host, glide, 50 }, { out }, { host, glide, 51 }, { global, globalNumber, 1 } },
           { { glide, { 50, 51 } }, { globalNumber, { 1 } } }, 9 },
         { "the host's own CC 99 and 98 fall between automation and its CC 38",
-          { { host, glide, 50, latencyMs + 5 }, { host, glide, 51, 0 },
-            { hostController, 99, 1, 0 }, { hostController, 98, 5, 0 }, { editor, glide, 52, 0 } },
+          { { host, glide, 50 }, { out }, { host, glide, 51 },
+            { hostController, 99, 1 }, { hostController, 98, 5 }, { editor, glide, 52 } },
           { { glide, { 50, 51, 52 } } }, 11 },
     };
+
+    devices.holdOutput (outputName, true);
 
     for (const auto& c : cases)
     {
@@ -167,6 +172,7 @@ TEST_F (NrpnSend, DelayedAndImmediateNrpnsNeverMixUpNumbersOnTheWire)
         model().resetRunningNrpn();
         model().programGroup->setEditBufferByte (glide, 0);
         model().programGroup->setEditBufferByte (cutoff, 0);
+        devices.deliverHeld (outputName);
         wire.clear();
 
         for (const auto& a : c.actions)
@@ -186,14 +192,13 @@ TEST_F (NrpnSend, DelayedAndImmediateNrpnsNeverMixUpNumbersOnTheWire)
                 case hostController:
                     processor.setParameter (HostParameterLayout::firstControllerIndex + a.number, (float) a.value / 127.0f);
                     break;
+                case out:
+                    devices.deliverHeld (outputName);
+                    break;
             }
-
-            juce::Thread::sleep (a.sleepAfterMs);
         }
 
-        ASSERT_TRUE (wire.waitForCount (c.messages));
-        juce::Thread::sleep (latencyMs + 20);
-
+        devices.deliverHeld (outputName);
         const auto onTheWire = wire.bytes();
         EXPECT_EQ (onTheWire.size(), c.messages);
 
@@ -203,6 +208,8 @@ TEST_F (NrpnSend, DelayedAndImmediateNrpnsNeverMixUpNumbersOnTheWire)
         for (auto number : instrument.touchedByValueMsb)
             EXPECT_EQ (c.expected.count (number), 1u) << "CC 6 reached number " << number;
     }
+
+    devices.holdOutput (outputName, false);
 }
 
 TEST_F (NrpnSend, HostAutomationWaitsForTheLatencyDelay)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "engine/programs/DZR_Program.h"
 #include "engine/programs/FactoryPrograms.h"
-#include "engine/programs/SysExPacking.h"
+#include "tests/support/EmulatorMessages.h"
 
 TEST (DzrProgram, StartsAsTheBasicProgram)
 {
@@ -40,16 +40,17 @@ TEST (DzrProgram, GetNameShowsControlAndMissingBytesAsA)
 
 TEST (DzrProgram, LoadFromDataBySize)
 {
-    ByteArray record (128);
+    // Odd bytes from 1 to 255: bit 7 set in the upper half, the last two bytes included.
+    EmulatorPacking::Record instrumentRecord;
 
-    for (size_t i = 0; i < record.size(); ++i)
-        record[i] = (juce::uint8) (i * 2 + 1);
+    for (size_t i = 0; i < instrumentRecord.size(); ++i)
+        instrumentRecord[i] = (juce::uint8) (i * 2 + 1);
 
-    const auto editDump = SysExPacking::packSysEx7 (record);
-    juce::MemoryBlock programDump;
-    const juce::uint8 header[] { 0xF0, 0x01, 0x32, 0x02, 3, 4 };
-    programDump.append (header, 6);
-    programDump.append (static_cast<const char*> (editDump.getData()) + 4, 153);
+    const ByteArray record (instrumentRecord.begin(), instrumentRecord.end());
+    const auto editBufferDump = EmulatorMessages::editBufferDump (instrumentRecord);
+    const auto programDumpBytes = EmulatorMessages::programDump (3, 4, instrumentRecord);
+    const juce::MemoryBlock editDump (editBufferDump.data(), editBufferDump.size());
+    const juce::MemoryBlock programDump (programDumpBytes.data(), programDumpBytes.size());
 
     struct Case { juce::MemoryBlock block; bool accepted; };
     const Case cases[] {

@@ -9,10 +9,7 @@ namespace
     const Bytes globalsRequest { 0xf0, 0x01, 0x32, 0x0e, 0xf7 };
     const Bytes editBufferRequest { 0xf0, 0x01, 0x32, 0x06, 0xf7 };
 
-    Bytes programRequest (int group, int program)
-    {
-        return { 0xf0, 0x01, 0x32, 0x05, (juce::uint8) group, (juce::uint8) program, 0xf7 };
-    }
+    using EmulatorMessages::programRequest;
 
     EmulatorPacking::Record recordFrom (const Bytes& dump, size_t from)
     {

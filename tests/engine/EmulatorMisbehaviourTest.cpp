@@ -5,10 +5,7 @@ namespace
 {
     using Bytes = std::vector<juce::uint8>;
 
-    Bytes programRequest (int group, int program)
-    {
-        return { 0xf0, 0x01, 0x32, 0x05, (juce::uint8) group, (juce::uint8) program, 0xf7 };
-    }
+    using EmulatorMessages::programRequest;
 
     Bytes expectedDump (int group, int program)
     {

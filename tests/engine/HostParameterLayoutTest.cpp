@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "engine/parameters/HostParameterLayout.h"
 #include "engine/parameters/ParameterCode.h"
+#include "tests/support/HostParameterNames.h"
 
 #include <climits>
 #include <cmath>
@@ -23,20 +24,7 @@ TEST (HostParameterLayout, NamesOfAllHostIndices)
     for (int i = 0; i < 317; ++i)
     {
         const auto name = HostParameterLayout::getName (t, i);
-
-        juce::String expected;
-
-        if (i <= 58)
-            expected = t.hostParameterNames[i];
-        else if (i <= 186)
-            expected = "CC# " + juce::String (i - 59);
-        else if (i <= 314)
-            expected = "AT# " + juce::String (i - 187);
-        else
-            expected = name;
-
-        EXPECT_EQ (name, expected) << "index " << i;
-
+        EXPECT_EQ (name, juce::String (HostParameterNames::names[i])) << "index " << i;
         EXPECT_FALSE (name.isEmpty()) << "index " << i;
     }
 

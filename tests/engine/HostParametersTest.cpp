@@ -1,7 +1,7 @@
 #include "ChannelMessagesTestSupport.h"
 #include "engine/parameters/HostParameterLayout.h"
 #include "engine/parameters/ParameterCode.h"
-#include "engine/parameters/ParameterTableData.h"
+#include "tests/support/HostParameterNames.h"
 
 #include <climits>
 
@@ -15,29 +15,6 @@ int hostIndexOf (VoxletAudioProcessor& p, int code)
 {
     return HostParameterLayout::getHostIndexOfCode (p.deviceModel.parameterTable, code);
 }
-
-juce::String expectedName (int index)
-{
-    if (index == 0)
-        return "PROGRAM";
-
-    if (index < 59)
-    {
-        for (const auto& row : ParameterTableData::rows)
-            if (row.hostIndex == index)
-                return row.hostName;
-
-        return "missing";
-    }
-
-    if (index < 187)
-        return "CC# " + juce::String (index - 59);
-
-    if (index < 315)
-        return "AT# " + juce::String (index - 187);
-
-    return index == 315 ? "PITCHBEND" : "CHANNELPRESS";
-}
 }
 
 TEST_F (HostParameters, AllNamesThroughTheProcessor)
@@ -45,7 +22,7 @@ TEST_F (HostParameters, AllNamesThroughTheProcessor)
     ASSERT_EQ (processor.getNumParameters(), 317);
 
     for (int i = 0; i < 317; ++i)
-        EXPECT_EQ (processor.getParameterName (i), expectedName (i)) << "index " << i;
+        EXPECT_EQ (processor.getParameterName (i), juce::String (HostParameterNames::names[i])) << "index " << i;
 
     for (int i : { -1, 317, INT_MIN, INT_MAX })
         EXPECT_EQ (processor.getParameterName (i), juce::String()) << "index " << i;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include "support/TestPlayHead.h"
 #include "engine/parameters/ParameterCode.h"
-#include "engine/processor/MidiClockOutput.h"
 #include "tests/support/InstrumentLink.h"
 
 // Every kind of message between the system and the instrument, over the ports
@@ -240,6 +239,8 @@ TEST_F (InstrumentLinkTest, HostMidiIsForwardedWhileTheThruIsOn)
     }
 }
 
+// The output towards the instrument is held, so each block's messages reach the
+// instrument before the next block is played, however slowly the machine runs.
 TEST (InstrumentLinkClock, ClockAndTransportOfPlayingBlocksReachTheInstrument)
 {
     InstrumentLink link (InstrumentLink::Owner::processor);
@@ -249,46 +250,67 @@ TEST (InstrumentLinkClock, ClockAndTransportOfPlayingBlocksReachTheInstrument)
     device.clockOutputEnabled = true;
     device.latencyMode = 100;
 
-    constexpr double rate = 48000.0;
-    constexpr int blockSize = 2400;    // 50 ms: ten blocks play in real time
+    constexpr double rate = 48000.0;      // 120 BPM: a clock every 1000 samples
+    constexpr int blockSize = 2400;
     processor.setPlayConfigDetails (2, 2, rate, blockSize);
     processor.prepareToPlay (rate, blockSize);
 
     TestPlayHead playHead;
     processor.setPlayHead (&playHead);
-    MidiClockOutput expectedClock;
-    std::vector<Bytes> expected;
+    const auto output = link.instrument().getDeviceName();
+    link.virtualDevices().holdOutput (output, true);
+
+    struct Sent
+    {
+        int block, position;
+        Bytes bytes;
+        bool operator== (const Sent& o) const   { return block == o.block && position == o.position && bytes == o.bytes; }
+    };
+
+    std::vector<Sent> sent;
     juce::AudioBuffer<float> audio (2, blockSize);
 
     for (int block = 0; block < 10; ++block)
     {
         playHead.playing = block >= 2 && block < 8;
-        juce::AudioPlayHead::CurrentPositionInfo position;
-        position.bpm = playHead.bpm;
-        position.ppqPosition = playHead.ppq;
-        position.isPlaying = playHead.playing;
-        juce::MidiBuffer rendered;
-        expectedClock.renderBlock (position, &rendered, blockSize, rate);
-
-        for (const auto metadata : rendered)
-            expected.emplace_back (metadata.data, metadata.data + metadata.numBytes);
-
         juce::MidiBuffer hostMidi;
         audio.clear();
         processor.processBlock (audio, hostMidi);
-
         playHead.advance (blockSize, rate);
 
-        juce::Thread::sleep (50);
+        for (const auto& held : link.virtualDevices().deliverHeld (output))
+        {
+            EXPECT_EQ (held.positionsPerSecond, rate);
+
+            for (const auto& [position, message] : held.events)
+                sent.push_back ({ block, position, Bytes (message.getRawData(), message.getRawData() + message.getRawDataSize()) });
+        }
     }
 
     processor.setPlayHead (nullptr);
 
-    ASSERT_GT (std::count (expected.begin(), expected.end(), Bytes { 0xf8 }), 10);
-    ASSERT_EQ (std::count (expected.begin(), expected.end(), Bytes { 0xfb }), 1);
-    EXPECT_TRUE (link.instrument().waitUntil ([&] { return clockAndTransport (link.instrument()).size() >= expected.size(); }));
+    const Bytes clock { 0xf8 }, start { 0xfb }, stop { 0xfc };
+    const std::vector<Sent> expected {
+        { 0, 0, stop }, { 0, 0, { 0xf2, 0, 0 } },                                   // stopped at 0
+        { 2, 0, start }, { 2, 0, clock }, { 2, 1000, clock }, { 2, 2000, clock },    // samples 0-2399
+        { 3, 600, clock }, { 3, 1600, clock },                                      // 2400-4799
+        { 4, 200, clock }, { 4, 1200, clock }, { 4, 2200, clock },
+        { 5, 800, clock }, { 5, 1800, clock },
+        { 6, 400, clock }, { 6, 1400, clock },
+        { 7, 0, clock }, { 7, 1000, clock }, { 7, 2000, clock },                     // 12000-14399
+        { 8, 0, stop }, { 8, 0, { 0xf2, 3, 0 } },                                   // stopped at the 3rd sixteenth
+    };
+
+    EXPECT_EQ (sent, expected);
+
+    link.virtualDevices().holdOutput (output, false);
     ASSERT_TRUE (link.syncInstrument());
-    EXPECT_EQ (clockAndTransport (link.instrument()), expected);
+    std::vector<Bytes> expectedStream;
+
+    for (const auto& e : expected)
+        expectedStream.push_back (e.bytes);
+
+    EXPECT_EQ (clockAndTransport (link.instrument()), expectedStream);
 }
 
 //==============================================================================

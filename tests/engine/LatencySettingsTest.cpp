@@ -2,19 +2,7 @@
 
 #include "engine/files/LatencySettings.h"
 #include "engine/files/PreferencesBlock.h"
-
-namespace
-{
-std::vector<juce::uint8> bytesAt (const juce::MemoryBlock& block, int position, int count)
-{
-    std::vector<juce::uint8> bytes;
-
-    for (int i = 0; i < count; ++i)
-        bytes.push_back ((juce::uint8) block[position + i]);
-
-    return bytes;
-}
-}
+#include "tests/support/BlockBytes.h"
 
 TEST (LatencySettings, StoreWritesMarkerDelaysAndModeOnly)
 {

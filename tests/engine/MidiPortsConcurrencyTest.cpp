@@ -1,4 +1,5 @@
 #include "MidiPortsTestSupport.h"
+#include <mutex>
 #include <thread>
 
 namespace
@@ -149,24 +150,37 @@ TEST (MidiPortsConcurrency, SendsFromOtherThreadsWhileTheMessageThreadOpensAndCl
 }
 
 // A long SysEx writes straight to a device that may be slow; senders on other
-// threads must not wait for it, and closing waits until it is written whole.
+// threads must not wait for it, what they send meanwhile follows it with none
+// of it lost, and closing waits until it is written whole. The device takes
+// each piece only once the test lets it go.
 TEST (MidiPortsConcurrency, SlowLongSysExHoldsUpNeitherSendersNorItsOwnDevice)
 {
-    std::atomic<int> pieces { 0 }, shortMessages { 0 };
+    std::atomic<int> pieces { 0 };
     std::atomic<bool> writing { false };
+    juce::WaitableEvent deviceGoes { true };     // stays open once signalled
+    std::mutex arrivalsLock;
+    std::vector<bool> arrivals;                  // true: a piece of the SysEx, false: a short message
+
+    const auto arrived = [&]
+    {
+        const std::lock_guard<std::mutex> sl (arrivalsLock);
+        return arrivals;
+    };
 
     VirtualMidiDevices devices;
     devices.addOutput ("Slow Out", [&] (const juce::MidiMessage& message)
     {
-        if (message.getRawDataSize() < 50)
+        const bool isPiece = message.getRawDataSize() >= 50;
+
+        if (isPiece)
         {
-            ++shortMessages;
-            return;
+            writing = true;
+            deviceGoes.wait (5000);     // a sender that waits for the device fails, never hangs
+            ++pieces;
         }
 
-        writing = true;
-        juce::Thread::sleep (150);
-        ++pieces;
+        const std::lock_guard<std::mutex> sl (arrivalsLock);
+        arrivals.push_back (isPiece);
     });
 
     MIDI_PORTS_Control ports;
@@ -189,11 +203,44 @@ TEST (MidiPortsConcurrency, SlowLongSysExHoldsUpNeitherSendersNorItsOwnDevice)
     }
 
     EXPECT_LT (longestSend, 50.0);
-    EXPECT_LT (pieces.load(), 3);
+    EXPECT_EQ (pieces.load(), 0) << "the device still holds the first piece";
 
-    ports.closePort (false, ports.outputIndex);
+    deviceGoes.signal();
+    sysEx.join();
     EXPECT_EQ (pieces.load(), 3);
+
+    auto expected = std::vector<bool> (3, true);
+    expected.resize (3 + 40, false);
+    const auto end = juce::Time::getMillisecondCounter() + 5000;
+
+    while (arrived().size() < expected.size() && juce::Time::getMillisecondCounter() < end)
+        juce::Thread::sleep (1);
+
+    EXPECT_EQ (arrived(), expected) << "the pieces, then all 20 controllers and 20 clocks";
+
+    // Closing while a second long SysEx is being written waits for its end.
+    deviceGoes.reset();
+    writing = false;
+    std::thread second ([&] { ports.sendSysEx (sysExBlock (600)); });
+
+    while (! writing.load())
+        juce::Thread::sleep (1);
+
+    std::atomic<bool> closing { false };
+    std::thread letGo ([&]
+    {
+        while (! closing.load())
+            juce::Thread::sleep (1);
+
+        juce::Thread::sleep (30);       // time for the close to reach the device
+        deviceGoes.signal();
+    });
+
+    closing = true;
+    ports.closePort (false, ports.outputIndex);
+    EXPECT_EQ (pieces.load(), 6);
     EXPECT_FALSE (ports.isOutputOpen());
 
-    sysEx.join();
+    letGo.join();
+    second.join();
 }

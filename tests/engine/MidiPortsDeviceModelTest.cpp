@@ -10,14 +10,21 @@ protected:
     ReceivedMidi receivedOne, receivedTwo;
     VirtualMidiDevices devices;
 
+    // Each test starts without the port file an earlier one saved.
     void SetUp() override
     {
+        TestSettings::clear();
         devices.addOutput ("Synth Out 1", receivedOne.receiver());
         devices.addOutput ("Synth Out 2", receivedTwo.receiver());
         devices.addOutput ("AB", {});
         devices.addInput ("Synth In 1");
         devices.addInput ("Synth In 2");
         devices.addInput ("AB");
+    }
+
+    void TearDown() override
+    {
+        TestSettings::clear();
     }
 
     // The saved names, both in the port file and in the loaded list, so the

@@ -180,15 +180,21 @@ TEST_F (SendTest, LongSysExDiscardsQueuedMessagesAndSendingResumesAfter)
 
     const auto block = sysExOfSize (300);
     ports.sendSysEx (juce::MemoryBlock (block.data(), block.size()));
-    juce::Thread::sleep (300);
+
+    // Queued to go after the discarded one was due: once it is here, the
+    // output's queue would have sent the discarded one before it.
+    const Bytes later { 0xb0, 76, 3 };
+    ports.sendBlockDelayed (bufferOf ({ { 0, juce::MidiMessage (later.data(), (int) later.size()) } }), 300, 44100.0);
+    ASSERT_TRUE (received.waitFor (later));
 
     ports.sendControlChange (1, 75, 2);
     const auto sent = takeSentSoFar();
 
-    ASSERT_EQ (sent.size(), 3u);
+    ASSERT_EQ (sent.size(), 4u);
     EXPECT_EQ (sent[0].size(), 256u);
     EXPECT_EQ (sent[1].size(), 44u);
-    EXPECT_EQ (sent[2], (Bytes { 0xb0, 75, 2 }));
+    EXPECT_EQ (sent[2], later);
+    EXPECT_EQ (sent[3], (Bytes { 0xb0, 75, 2 }));
 }
 
 TEST_F (SendTest, DelayedBlocksArriveInOrderWhenDue)

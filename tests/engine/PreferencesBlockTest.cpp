@@ -2,22 +2,13 @@
 
 #include "engine/files/PreferencesBlock.h"
 #include "engine/files/PreferencesLayout.h"
+#include "tests/support/BlockBytes.h"
 
 namespace
 {
 juce::uint8 byteAt (const juce::MemoryBlock& block, int position)
 {
     return (juce::uint8) block[position];
-}
-
-std::vector<juce::uint8> bytesAt (const juce::MemoryBlock& block, int position, int count)
-{
-    std::vector<juce::uint8> bytes;
-
-    for (int i = 0; i < count; ++i)
-        bytes.push_back (byteAt (block, position + i));
-
-    return bytes;
 }
 }
 

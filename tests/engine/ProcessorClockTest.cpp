@@ -15,6 +15,7 @@ struct ProcessorClock : ::testing::Test
     {
         TestSettings::clear();
         devices.addOutput ("Clock Out", received.receiver());
+        devices.holdOutput ("Clock Out", true);
         processor = std::make_unique<VoxletAudioProcessor>();
         processor->deviceModel.selectOutputPort (availablePosition (false, "Clock Out"));
         processor->setPlayHead (&playHead);
@@ -40,10 +41,13 @@ struct ProcessorClock : ::testing::Test
         }
     }
 
+    // Everything the processor queued so far, in the order the output sends it.
     std::vector<Bytes> settle()
     {
-        juce::Thread::sleep (300);
-        return received.bytes();
+        devices.deliverHeld ("Clock Out");
+        auto bytes = received.bytes();
+        received.clear();
+        return bytes;
     }
 
     static long countOf (const std::vector<Bytes>& messages, juce::uint8 status)
@@ -92,6 +96,7 @@ TEST_F (ProcessorClock, ClockSwitchedOffSendsOnlyTransportAndSwitchingOnWorksWhi
 
 TEST_F (ProcessorClock, LatencyDelaysTheClock)
 {
+    devices.holdOutput ("Clock Out", false);     // the delay on the output's own clock
     processor->deviceModel.clockOutputEnabled = true;
     processor->deviceModel.setLatencySettings (0, { 0, 150, 0, 0, 0, 0, 0 });
     processor->prepareToPlay (rate, blockSize);
@@ -110,4 +115,36 @@ TEST_F (ProcessorClock, NothingIsRenderedWithoutAnOutput)
     playHead.playing = true;
     process (20);
     EXPECT_TRUE (settle().empty());
+}
+
+TEST_F (ProcessorClock, RecordingAloneRunsTheClock)
+{
+    processor->deviceModel.clockOutputEnabled = true;
+    process (1);                 // stopped at 0
+    playHead.recording = true;
+    process (2);                 // 1024 samples: F8 at 0 and 1000
+
+    EXPECT_EQ (settle(), (std::vector<Bytes> { { 0xFC }, { 0xF2, 0x00, 0x00 }, { 0xFB }, { 0xF8 }, { 0xF8 } }));
+}
+
+// A loop of a sixteenth (6000 samples): FC goes out one clock before its end.
+TEST_F (ProcessorClock, TheLoopsEndStopsTheClockOneClockAhead)
+{
+    processor->deviceModel.clockOutputEnabled = true;
+    playHead.playing = playHead.looping = playHead.hasLoopPoints = true;
+    playHead.loopStart = 0.0;
+    playHead.loopEnd = 0.25;
+
+    std::vector<std::pair<int, int>> stops;      // block, position
+
+    for (int block = 0; block < 11; ++block)
+    {
+        process (1);
+
+        for (const auto& held : devices.deliverHeld ("Clock Out"))
+            for (auto position : held.positionsOf (0xFC))
+                stops.emplace_back (block, position);
+    }
+
+    EXPECT_EQ (stops, (std::vector<std::pair<int, int>> { { 9, 392 } }));     // sample 5000
 }

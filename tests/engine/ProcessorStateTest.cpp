@@ -1,18 +1,15 @@
 #include <gtest/gtest.h>
 #include "engine/processor/VoxletAudioProcessor.h"
+#include "support/BlockBytes.h"
 #include "support/SettingsFolder.h"
+
+#include <cstring>
 
 namespace
 {
 struct ProcessorState : ::testing::Test
 {
     ProcessorState()  { TestSettings::clear(); }
-
-    static ByteArray bytesAt (const juce::MemoryBlock& block, size_t offset, size_t count)
-    {
-        auto* data = static_cast<const juce::uint8*> (block.getData()) + offset;
-        return ByteArray (data, data + count);
-    }
 
     static juce::MemoryBlock bankBlockWith (juce::uint8 fill)
     {
@@ -53,7 +50,7 @@ TEST_F (ProcessorState, SavedCurrentProgramIsTheEditBuffer)
     p.getStateInformation (block);
 
     for (int k = 0; k < 40; ++k)
-        ASSERT_EQ (bytesAt (block, 24 + 128 * (size_t) k, 128), p.deviceModel.programGroup->getProgram (k)) << k;
+        ASSERT_EQ (bytesAt (block, 24 + 128 * k, 128), p.deviceModel.programGroup->getProgram (k)) << k;
 
     EXPECT_EQ (bytesAt (block, 5144, 128), p.deviceModel.programGroup->getEditBuffer());
     EXPECT_EQ (bytesAt (block, 5144 + 17, 1)[0], 99);
@@ -122,7 +119,36 @@ TEST_F (ProcessorState, ShortBankBlocksRestoreOnlyWholePrograms)
     }
 
     VoxletAudioProcessor p;
+    const auto programs = p.deviceModel.programGroup->getProgramData();
+    const auto editBuffer = p.deviceModel.programGroup->getEditBuffer();
+    p.deviceModel.takeStateCodes();
+
     p.setStateInformation (nullptr, 5273);
+
+    EXPECT_EQ (p.deviceModel.programGroup->getProgramData(), programs);
+    EXPECT_EQ (p.deviceModel.programGroup->getEditBuffer(), editBuffer);
+    EXPECT_TRUE (p.deviceModel.takeStateCodes().empty());
+}
+
+// The header is not compared: a block of another header or version is read by
+// position like any other.
+TEST_F (ProcessorState, BankBlocksOfAnotherHeaderOrVersionAreReadByPosition)
+{
+    const char* headers[] { "Ph_5VoxletBankVersion200", "Ph_5VoxletBankVersion099", "Ph_5VoxletSettingsVersi",
+                            "XXXXXXXXXXXXXXXXXXXXXXXX", "\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0" };
+
+    for (const auto* header : headers)
+    {
+        SCOPED_TRACE (header);
+        VoxletAudioProcessor p;
+        auto block = bankBlockWith (0x9c);
+        std::memcpy (block.getData(), header, 24);
+
+        p.setStateInformation (block.getData(), (int) block.getSize());
+
+        for (int k = 0; k < 40; ++k)
+            ASSERT_EQ (p.deviceModel.programGroup->getProgram (k), ByteArray (128, 0x9c)) << "program " << k;
+    }
 }
 
 TEST_F (ProcessorState, ProgramBlockSavesAndRestoresTheCurrentProgram)

@@ -202,12 +202,43 @@ TEST_F (DamagedSettingsFiles, PortFileCutAtEachTerminator)
     }
 }
 
+// Random bytes: the chunk option shown is the one applied. Without any of the
+// terminator bytes nothing in the file is an item, so all four keep their defaults.
 TEST_F (DamagedSettingsFiles, PortFileOfRandomBytes)
 {
+    const std::vector<std::string> defaults { "NONE", "NONE", "NONE", "0" };
+
     for (int seed = 0; seed < 50; ++seed)
     {
-        placeFile ("ravozad5plports.dat", 3 + seed * 7, seed);
-        device->loadOrSavePortSettings (0);
-        ASSERT_EQ (device->portSettings.size(), 4);
+        SCOPED_TRACE (seed);
+
+        for (const bool withTerminators : { true, false })
+        {
+            auto file = placeFile ("ravozad5plports.dat", 3 + seed * 7, seed);
+
+            if (! withTerminators)
+            {
+                for (size_t i = 0; i < file.getSize(); ++i)
+                    if (file[i] >= 15 && file[i] <= 18)
+                        file[i] = 'x';
+
+                TestSettings::writeFile ("ravozad5plports.dat", file);
+            }
+
+            device->portSettings = { "NONE", "NONE", "NONE", "0" };
+            device->midiPorts->largeSysEx = 0;
+            device->loadOrSavePortSettings (0);
+
+            ASSERT_EQ (device->portSettings.size(), 4);
+            const auto chunkText = device->portSettings[3];
+            EXPECT_TRUE (chunkText.containsOnly ("-0123456789")) << chunkText;
+            EXPECT_EQ (device->midiPorts->largeSysEx.load(), chunkText.getIntValue());
+
+            if (! withTerminators)
+            {
+                EXPECT_EQ (TestSettings::texts (device->portSettings), defaults);
+                EXPECT_EQ (TestSettings::readFile ("ravozad5plports.dat"), file) << "reading leaves the file";
+            }
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/files/GroupStore.h"
 #include "engine/files/PreferencesBlock.h"
 #include "engine/programs/FactoryPrograms.h"
+#include "tests/support/BlockBytes.h"
 #include "tests/support/SettingsFolder.h"
 
 #include <thread>
@@ -14,16 +15,6 @@ namespace
 const juce::String preferencesName = "p5plugst.dat";
 const juce::String groupStoreName = "Ph5_data.dat";
 const juce::String portFileName = "ravozad5plports.dat";
-
-std::vector<juce::uint8> bytesAt (const juce::MemoryBlock& block, int position, int count)
-{
-    std::vector<juce::uint8> bytes;
-
-    for (int i = 0; i < count; ++i)
-        bytes.push_back ((juce::uint8) block[position + i]);
-
-    return bytes;
-}
 
 ByteArray patternProgram (int seed)
 {
@@ -251,30 +242,54 @@ TEST_F (SettingsPersistence, PortListStaysAtFourItems)
     EXPECT_EQ (TestSettings::readFile (portFileName).getSize(), 17u);
 }
 
+// Switching the delay on never shows the delays from before: they go in before
+// the mode. Each switch here brings a larger delay and a mode of its own below
+// 100 (any mode below 100 is on), so a reader that has seen a switch's mode
+// must then read at least that switch's delay.
 TEST_F (SettingsPersistence, LatencyReplacementNeverShowsAnotherDelay)
 {
     MidiCntrState device;
-    device.setLatencySettings (0, { 10, 10, 10, 10, 10, 10, 10 });
+    device.setHostSampleRate (192000);      // the sixth of the seven delays
+    const auto delays = [] (int d) { return juce::Array<int> { d, d, d, d, d, d, d }; };
+    std::atomic<int> older { 0 }, seenOn { 0 };
 
-    std::atomic<bool> running { true };
-    std::atomic<int> unexpected { 0 };
-
-    std::thread reader ([&]
+    for (int round = 0; round < 20; ++round)
     {
-        while (running)
+        device.setLatencySettings (100, delays (0));
+        std::atomic<bool> running { true }, started { false };
+
+        std::thread reader ([&]
         {
-            const auto delay = device.currentLatencyDelay();
+            started = true;
 
-            if (delay != 10 && delay != 20)
-                ++unexpected;
+            while (running)
+            {
+                const auto mode = device.latencyMode.load();
+                const auto delay = device.currentLatencyDelay();
+
+                if (mode >= 100 || delay == 0)
+                    continue;
+
+                ++seenOn;
+
+                if (delay < -mode)
+                    ++older;
+            }
+        });
+
+        while (! started)
+            std::this_thread::yield();
+
+        for (int i = 1; i <= 1000; ++i)
+        {
+            device.setLatencySettings (-i, delays (i));     // on, with a larger delay
+            device.setLatencySettings (100, delays (i));    // off
         }
-    });
 
-    for (int i = 0; i < 20000; ++i)
-        device.setLatencySettings (0, { i % 2 == 0 ? 20 : 10, 20, 20, 20, 20, 20, 20 });
+        running = false;
+        reader.join();
+    }
 
-    running = false;
-    reader.join();
-
-    EXPECT_EQ (unexpected.load(), 0);
+    EXPECT_EQ (older.load(), 0);
+    EXPECT_GT (seenOn.load(), 0);
 }

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 #include "engine/device/MidiCntrState.h"
-#include "engine/programs/SysExPacking.h"
+#include "tests/support/EmulatorMessages.h"
 #include "support/SettingsFolder.h"
 
 namespace
 {
+// Every seventh byte or so has bit 7 set, the last two bytes included.
 ByteArray numberedRecord (int seed)
 {
     ByteArray record (128);
@@ -12,25 +13,27 @@ ByteArray numberedRecord (int seed)
     for (size_t i = 0; i < record.size(); ++i)
         record[i] = (juce::uint8) ((int) i * 7 + seed * 13);
 
+    record[126] = (juce::uint8) (0x80 | seed);
+    record[127] = (juce::uint8) (0xff - seed);
     return record;
 }
 
+EmulatorPacking::Record asRecord (const ByteArray& bytes)
+{
+    EmulatorPacking::Record record {};
+    std::copy (bytes.begin(), bytes.begin() + (long) record.size(), record.begin());
+    return record;
+}
+
+// Dumps as the instrument builds them, with its own packing.
 ByteArray programDump (int group, int program, const ByteArray& record)
 {
-    ByteArray dump { 0xF0, 0x01, 0x32, 0x02, (juce::uint8) group, (juce::uint8) program };
-    const auto packed = SysExPacking::pack (record.data(), record.size());
-    dump.insert (dump.end(), packed.begin(), packed.end());
-    dump.push_back (0xF7);
-    return dump;
+    return EmulatorMessages::programDump (group, program, asRecord (record));
 }
 
 ByteArray editBufferDump (const ByteArray& record)
 {
-    ByteArray dump { 0xF0, 0x01, 0x32, 0x03 };
-    const auto packed = SysExPacking::pack (record.data(), record.size());
-    dump.insert (dump.end(), packed.begin(), packed.end());
-    dump.push_back (0xF7);
-    return dump;
+    return EmulatorMessages::editBufferDump (asRecord (record));
 }
 
 ByteArray globalsDump (const ByteArray& settings)

@@ -46,14 +46,24 @@ TEST (ValueTexts, ParameterValuesByDisplayKind)
 
 TEST (ValueTexts, EveryOscillatorFrequencyOfTheRange)
 {
-    const char* notes[] { "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B" };
+    // Quarter tones from C0; every value from 96 up shows C4.
+    const char* expected[121]
+    {
+        "C0", "C0+", "C#0", "C#0+", "D0", "D0+", "D#0", "D#0+", "E0", "E0+", "F0", "F0+",   // 0
+        "F#0", "F#0+", "G0", "G0+", "G#0", "G#0+", "A0", "A0+", "A#0", "A#0+", "B0", "B0+",   // 12
+        "C1", "C1+", "C#1", "C#1+", "D1", "D1+", "D#1", "D#1+", "E1", "E1+", "F1", "F1+",   // 24
+        "F#1", "F#1+", "G1", "G1+", "G#1", "G#1+", "A1", "A1+", "A#1", "A#1+", "B1", "B1+",   // 36
+        "C2", "C2+", "C#2", "C#2+", "D2", "D2+", "D#2", "D#2+", "E2", "E2+", "F2", "F2+",   // 48
+        "F#2", "F#2+", "G2", "G2+", "G#2", "G#2+", "A2", "A2+", "A#2", "A#2+", "B2", "B2+",   // 60
+        "C3", "C3+", "C#3", "C#3+", "D3", "D3+", "D#3", "D#3+", "E3", "E3+", "F3", "F3+",   // 72
+        "F#3", "F#3+", "G3", "G3+", "G#3", "G#3+", "A3", "A3+", "A#3", "A#3+", "B3", "B3+",   // 84
+        "C4", "C4", "C4", "C4", "C4", "C4", "C4", "C4", "C4", "C4", "C4", "C4",   // 96
+        "C4", "C4", "C4", "C4", "C4", "C4", "C4", "C4", "C4", "C4", "C4", "C4",   // 108
+        "C4",   // 120
+    };
 
     for (int v = 0; v <= 120; ++v)
-    {
-        const auto q = std::min (v, 96);
-        const auto expected = juce::String (notes[(q % 24) / 2]) + juce::String (q / 24) + (q % 2 == 1 ? "+" : "");
-        EXPECT_EQ (formatParameterValue (13, v), expected) << "value " << v;
-    }
+        EXPECT_EQ (formatParameterValue (13, v), juce::String (expected[v])) << "value " << v;
 }
 
 TEST (ValueTexts, NoteNames)

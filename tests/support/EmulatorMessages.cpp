@@ -50,6 +50,15 @@ Bytes editBufferDump (const EmulatorPacking::Record& record)
     return withPacked (header (editBufferDumpKind), record);
 }
 
+Bytes programRequest (int group, int program)
+{
+    auto message = header (programRequestKind);
+    message.push_back ((juce::uint8) (group & 0x7f));
+    message.push_back ((juce::uint8) (program & 0x7f));
+    message.push_back (0xf7);
+    return message;
+}
+
 Bytes globalsDump (const juce::uint8* globals, int numGlobals, int count)
 {
     auto message = header (globalsDumpKind);

@@ -34,6 +34,10 @@ namespace EmulatorMessages
 
     Bytes identityReply();
 
+    // The system's program request as the instrument receives it: F0 01 32 05 gg pp F7,
+    // group and program masked to 7 bits.
+    Bytes programRequest (int group, int program);
+
     // Channel messages: channel 1-16, data bytes masked to 7 bits.
     Bytes noteOn (int channel, int note, int velocity);
     Bytes noteOff (int channel, int note, int velocity);

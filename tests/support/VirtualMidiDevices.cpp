@@ -64,6 +64,9 @@ public:
 
     void sendBlockOfMessages (const juce::MidiBuffer& buffer, double startMs, double samplesPerSecond) override
     {
+        if (device->keepIfHeld (buffer, startMs, samplesPerSecond))
+            return;
+
         {
             const juce::ScopedLock sl (queueLock);
 
@@ -77,6 +80,7 @@ public:
 
     void clearAllPendingMessages() override
     {
+        device->discardHeld();
         const juce::ScopedLock sl (queueLock);
         queue.clear();
     }
@@ -126,6 +130,81 @@ private:
     juce::CriticalSection queueLock;
     std::multimap<double, juce::MidiMessage> queue;   // due time in ms; no element ever moves
 };
+
+//==============================================================================
+std::vector<int> VirtualMidiDevices::HeldBlock::positionsOf (juce::uint8 status) const
+{
+    std::vector<int> positions;
+
+    for (const auto& [position, message] : events)
+        if (message.getRawData()[0] == status)
+            positions.push_back (position);
+
+    return positions;
+}
+
+bool VirtualMidiDevices::OutputDevice::keepIfHeld (const juce::MidiBuffer& buffer, double startMs, double positionsPerSecond)
+{
+    const juce::ScopedLock sl (heldLock);
+
+    if (! held)
+        return false;
+
+    HeldBlock block { startMs, positionsPerSecond, {} };
+
+    for (const auto metadata : buffer)
+        block.events.emplace_back (metadata.samplePosition, metadata.getMessage());
+
+    heldBlocks.push_back (std::move (block));
+    return true;
+}
+
+void VirtualMidiDevices::OutputDevice::discardHeld()
+{
+    const juce::ScopedLock sl (heldLock);
+    heldBlocks.clear();
+}
+
+std::shared_ptr<VirtualMidiDevices::OutputDevice> VirtualMidiDevices::findOutput (const juce::String& name) const
+{
+    const juce::ScopedLock sl (lock);
+    const auto found = outputs.find (name);
+    return found != outputs.end() ? found->second : nullptr;
+}
+
+void VirtualMidiDevices::holdOutput (const juce::String& name, bool shouldHold)
+{
+    if (auto device = findOutput (name))
+    {
+        const juce::ScopedLock sl (device->heldLock);
+        device->held = shouldHold;
+    }
+}
+
+std::vector<VirtualMidiDevices::HeldBlock> VirtualMidiDevices::deliverHeld (const juce::String& name)
+{
+    auto device = findOutput (name);
+
+    if (device == nullptr)
+        return {};
+
+    std::vector<HeldBlock> blocks;
+    {
+        const juce::ScopedLock sl (device->heldLock);
+        blocks.swap (device->heldBlocks);
+    }
+
+    std::multimap<double, juce::MidiMessage> due;
+
+    for (const auto& block : blocks)
+        for (const auto& [position, message] : block.events)
+            due.emplace (block.startMs + 1000.0 * position / block.positionsPerSecond, message);
+
+    for (const auto& entry : due)
+        device->receiver (entry.second);
+
+    return blocks;
+}
 
 //==============================================================================
 VirtualMidiDevices::VirtualMidiDevices()
@@ -265,8 +344,10 @@ std::unique_ptr<MidiOutputPort> VirtualMidiDevices::openOutput (const juce::Stri
             CountedPort (std::shared_ptr<OutputDevice> d, VirtualMidiDevices& o)
                 : VirtualOutputPort (d), counted (std::move (d)), owner (o) {}
 
+            // The thread stops before any part of the port goes.
             ~CountedPort() override
             {
+                stopBackgroundThread();
                 const juce::ScopedLock sl (owner.lock);
                 --counted->openCount;
             }

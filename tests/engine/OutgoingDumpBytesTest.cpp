@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include "engine/programs/Bank_Program.h"
+#include "engine/programs/SysExPacking.h"
+#include "tests/support/EmulatorPacking.h"
+
+// The EditBufferDump the system builds of a program, byte for byte: what the
+// editor saves and sends.
+namespace
+{
+using Bytes = std::vector<juce::uint8>;
+
+// Zeros but for bytes with and without bit 7, the name "Pinned" and the last two.
+ByteArray pinnedRecord()
+{
+    ByteArray record (128, 0);
+    record[0] = 0x81;
+    record[1] = 0x7f;
+    record[6] = 0xff;
+    record[7] = 0x80;
+    record[13] = 0x40;
+    const char name[] = "Pinned";
+    std::copy (name, name + 6, record.begin() + 65);
+    record[89] = 0xc8;
+    record[126] = 0x85;
+    record[127] = 0x7e;
+    return record;
+}
+
+const Bytes pinnedDump
+{
+    0xf0, 0x01, 0x32, 0x03,
+    0x41, 0x01, 0x7f, 0x00, 0x00, 0x00, 0x00, 0x7f,   // bytes 0-6: top bits of 0 and 6
+    0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x40,   // bytes 7-13
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 14-20
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 21-27
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 28-34
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 35-41
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 42-48
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 49-55
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 56-62
+    0x00, 0x00, 0x00, 0x50, 0x69, 0x6e, 0x6e, 0x65,   // bytes 63-69: "Pinne"
+    0x00, 0x64, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 70-76: "d"
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 77-83
+    0x20, 0x00, 0x00, 0x00, 0x00, 0x00, 0x48, 0x00,   // bytes 84-90: 200 at byte 89
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 91-97
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 98-104
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 105-111
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 112-118
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 119-125
+    0x01, 0x05, 0x7e, 0x00, 0x00, 0x00, 0x00, 0x00,   // bytes 126-127 and five zeros
+    0xf7,
+};
+
+Bytes bytesOf (const juce::MemoryBlock& block)
+{
+    auto* data = static_cast<const juce::uint8*> (block.getData());
+    return Bytes (data, data + block.getSize());
+}
+}
+
+TEST (OutgoingDumpBytes, EditBufferDumpOfARecord)
+{
+    ASSERT_EQ (pinnedDump.size(), 157u);
+    EXPECT_EQ (bytesOf (SysExPacking::packSysEx7 (pinnedRecord())), pinnedDump);
+
+    // The instrument reads it back as the same record.
+    const auto record = EmulatorPacking::unpack (pinnedDump.data() + 4);
+    EXPECT_EQ (ByteArray (record.begin(), record.end()), pinnedRecord());
+}
+
+TEST (OutgoingDumpBytes, ProgramOfAGroupAsEditBufferDump)
+{
+    Bank_Program group ("Pinned Group");
+    group.initialise (Bank_Program::basicMode);
+    group.setProgram (0, pinnedRecord());
+    group.setProgram (17, pinnedRecord());
+
+    EXPECT_EQ (bytesOf (group.getProgramAsSysEx (17)), pinnedDump);
+    EXPECT_EQ (bytesOf (group.getProgramAsSysEx (-3)), pinnedDump) << "a negative slot counts as 0";
+    EXPECT_NE (bytesOf (group.getProgramAsSysEx (16)), pinnedDump);
+}
