@@ -20,7 +20,8 @@ configure_and_build() {
 
 run_ctest() {
     local build="$1"; shift
-    xvfb-run -a -s "-screen 0 1920x1080x24" \
+    # a virtual display with a window manager, so tests can put windows on screen
+    "$root/scripts/with-display.sh" \
         ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "$@"
 }
 

@@ -283,6 +283,18 @@ TEST_F (SettingsPersistence, LatencyReplacementNeverShowsAnotherDelay)
         for (int i = 1; i <= 1000; ++i)
         {
             device.setLatencySettings (-i, delays (i));     // on, with a larger delay
+
+            // Now and then stay on until the reader has seen it, so the check
+            // below never depends on how the threads were scheduled.
+            if (i % 250 == 0)
+            {
+                const auto seen = seenOn.load();
+                const auto end = juce::Time::getMillisecondCounter() + 2000;
+
+                while (seenOn.load() == seen && juce::Time::getMillisecondCounter() < end)
+                    std::this_thread::yield();
+            }
+
             device.setLatencySettings (100, delays (i));    // off
         }
 
