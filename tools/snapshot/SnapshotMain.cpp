@@ -1,7 +1,7 @@
 #include "tools/snapshot/SnapshotScene.h"
 #include "support/MessageLoop.h"
+#include "support/TemporaryHome.h"
 
-#include <cstdlib>
 #include <iostream>
 
 // snapshot <output folder> [part of a scene name]
@@ -73,20 +73,11 @@ int main (int argc, char** argv)
     if (! folder.createDirectory())
         return 1;
 
-    char homeTemplate[] = "/tmp/quendrel-snapshot-home-XXXXXX";
-    const char* home = mkdtemp (homeTemplate);
+    const TemporaryHome home ("quendrel-snapshot-home");
 
-    if (home == nullptr)
+    if (! home.isValid())
         return 1;
 
-    setenv ("HOME", home, 1);
-
-    int result = 0;
-    {
-        juce::ScopedJuceInitialiser_GUI framework;
-        result = renderScenes (folder, filter);
-    }
-
-    juce::File (home).deleteRecursively();
-    return result;
+    juce::ScopedJuceInitialiser_GUI framework;
+    return renderScenes (folder, filter);
 }
