@@ -112,7 +112,7 @@ TEST_F (KeyPlayClassTest, EachKeyIsOfferedWithItsCodeInEveryContext)
 
 TEST_F (KeyPlayClassTest, KeysWithoutAModifierAreNotOffered)
 {
-    for (const auto key : { KeyPress ('Z', none, 'z'), KeyPress ('1', none, '1') })
+    for (const auto& key : { KeyPress ('Z', none, 'z'), KeyPress ('1', none, '1') })
         EXPECT_FALSE (strip.translateKey (key));
 
     EXPECT_TRUE (listener.offers.empty());
