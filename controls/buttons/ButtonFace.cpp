@@ -15,6 +15,26 @@ bool ButtonFace::releasedInside (const juce::MouseEvent& e, const juce::Componen
     return e.x >= 0 && e.y >= 0 && e.x <= button.getWidth() && e.y <= button.getHeight();
 }
 
+void ButtonFace::Face::setHover (juce::Component& button, bool isOver)
+{
+    hover = isOver;
+    button.repaint();
+}
+
+bool ButtonFace::Face::endPress (const juce::MouseEvent& e, juce::Component& button)
+{
+    if (! pressed)
+        return false;
+
+    pressed = false;
+
+    if (! releasedInside (e, button))
+        return false;
+
+    button.repaint();
+    return true;
+}
+
 void ButtonFace::Face::setDesignHeight (int height)
 {
     designHeight = height;

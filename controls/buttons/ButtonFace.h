@@ -28,6 +28,13 @@ namespace ButtonFace
         // The design height, its picture, the caption colours and font size.
         void setDesignHeight (int height);
 
+        // Mouse over the button or not; repaints it.
+        void setHover (juce::Component& button, bool isOver);
+
+        // Ends a press: true when one was held and released inside (the button
+        // is then repainted); false otherwise, without a repaint.
+        bool endPress (const juce::MouseEvent& e, juce::Component& button);
+
         // Draws rows 0..pictureHeight-1 of the picture over a w x h button.
         void paint (juce::Graphics& g, int w, int h, int pictureHeight) const;
     };

@@ -25,14 +25,12 @@ void StBut::paint (juce::Graphics& g)
 
 void StBut::mouseEnter (const juce::MouseEvent&)
 {
-    face.hover = true;
-    repaint();
+    face.setHover (*this, true);
 }
 
 void StBut::mouseExit (const juce::MouseEvent&)
 {
-    face.hover = false;
-    repaint();
+    face.setHover (*this, false);
 }
 
 bool StBut::callListeners (int event)
@@ -51,15 +49,8 @@ void StBut::mouseDown (const juce::MouseEvent&)
 
 void StBut::mouseUp (const juce::MouseEvent& e)
 {
-    if (! face.pressed)
+    if (! face.endPress (e, *this))
         return;
-
-    face.pressed = false;
-
-    if (! ButtonFace::releasedInside (e, *this))
-        return;
-
-    repaint();
     sendChangeMessage();
     callListeners (StButListener::releasedEvent);
 }

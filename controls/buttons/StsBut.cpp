@@ -43,14 +43,12 @@ void StsBut::paintFramed (juce::Graphics& g)
 
 void StsBut::mouseEnter (const juce::MouseEvent&)
 {
-    face.hover = true;
-    repaint();
+    face.setHover (*this, true);
 }
 
 void StsBut::mouseExit (const juce::MouseEvent&)
 {
-    face.hover = false;
-    repaint();
+    face.setHover (*this, false);
 }
 
 void StsBut::mouseDown (const juce::MouseEvent&)
@@ -61,15 +59,8 @@ void StsBut::mouseDown (const juce::MouseEvent&)
 
 void StsBut::mouseUp (const juce::MouseEvent& e)
 {
-    if (! face.pressed)
+    if (! face.endPress (e, *this))
         return;
-
-    face.pressed = false;
-
-    if (! ButtonFace::releasedInside (e, *this))
-        return;
-
-    repaint();
 
     // A listener may delete this button (its panel closed); nothing of the
     // button is touched after the calls.
