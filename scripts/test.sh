@@ -31,10 +31,11 @@ run_ctest "$root/build/tests"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitizer/lsan.supp:print_suppressions=0"
-configure_and_build "$root/build/tests-sanitized" all -DCMAKE_BUILD_TYPE=Debug -DQUENDREL_SANITIZE=ON
+# benchmarks and the snapshot tool are built (and checked) by the normal build only
+configure_and_build "$root/build/tests-sanitized" all -DCMAKE_BUILD_TYPE=Debug -DQUENDREL_SANITIZE=ON -DQUENDREL_TOOLS=OFF
 run_ctest "$root/build/tests-sanitized"
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/sanitizer/tsan.supp"
-configure_and_build "$root/build/tests-tsan" engine_tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDREL_TSAN=ON
+configure_and_build "$root/build/tests-tsan" engine_tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENDREL_TSAN=ON -DQUENDREL_TOOLS=OFF
 run_ctest "$root/build/tests-tsan" -R '^engine_tests\.all_in_one_shuffled$'
