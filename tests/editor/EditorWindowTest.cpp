@@ -1,5 +1,6 @@
 #include "tests/editor/MainCompTestSupport.h"
 
+#include "controls/keyboard/KeyBrd.h"
 #include "editor/main/EditorSizeRule.h"
 
 // The size the window opens at, from the saved size and the display's usable area.

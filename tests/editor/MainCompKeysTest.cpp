@@ -4,6 +4,7 @@
 #include "controls/keys/KeyCommandCode.h"
 #include "controls/keys/KeyContextId.h"
 #include "editor/banks/BankComp.h"
+#include "editor/settings/MIDI_Setup.h"
 #include "librarian/window/Lib_Manager_Win.h"
 
 namespace

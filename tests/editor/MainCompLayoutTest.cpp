@@ -7,22 +7,27 @@
 #include "editor/frontpanel/EditorPanel.h"
 #include "editor/toolbar/AppBar.h"
 
-// Edit area, edit bar and keyboard at each edit scale, for several window sizes.
+// Edit area, edit bar and keyboard at each edit scale, for several window sizes
+// (on a 1920 x 1040 display, where a saved width of 454 or of 1920 and more is
+// not kept, so the keyboard's scale stays the window's width over 1000).
 TEST_F (MainCompTest, LayoutFollowsTheEditScale)
 {
-    struct Case { int width, height; int scaleTimes1000; int editAreaHeight; };
+    struct Case { int width, height; int scaleTimes1000; int editAreaHeight; float keyboardScale; };
     const Case cases[] =
     {
-        { 1000, 644, 1000, 344 },
-        { 1000, 644, 500, 179 },
-        { 2426, 644, 1000, 344 },
-        { 454, 298, 1000, 344 },
-        { 1000, 644, 380, 139 },
-        { 1000, 644, 200, 139 },     // below the smallest scale: raised to 0.38
-        { 1000, 644, 5000, 344 },    // above 1: lowered to 1
+        { 1000, 644, 1000, 344, 1.0f },
+        { 1000, 644, 500, 179, 1.0f },
+        { 1200, 600, 1000, 344, 1.0f },
+        { 2426, 644, 1000, 344, 2.426f },
+        { 454, 298, 1000, 344, 0.454f },
+        { 1000, 644, 380, 139, 1.0f },
+        { 1000, 644, 200, 139, 1.0f },     // below the smallest scale: raised to 0.38
+        { 1000, 644, 5000, 344, 1.0f },    // above 1: lowered to 1
     };
 
     openEditor();
+    device().displayUserArea[2] = 1920;
+    device().displayUserArea[3] = 1040;
 
     for (const auto& c : cases)
     {
@@ -35,7 +40,7 @@ TEST_F (MainCompTest, LayoutFollowsTheEditScale)
         EXPECT_EQ (main().editorPanel->getBounds(), juce::Rectangle<int> (0, 24, c.width, c.editAreaHeight)) << where;
         EXPECT_EQ (main().editBar->getBounds(), juce::Rectangle<int> (0, 24 + c.editAreaHeight, c.width, 100)) << where;
         EXPECT_EQ (main().keyboard->getY(), 24 + c.editAreaHeight + 100) << where;
-        EXPECT_FLOAT_EQ (device().keyboardScale, 1.0f) << where;
+        EXPECT_FLOAT_EQ (device().keyboardScale, c.keyboardScale) << where;
         EXPECT_EQ (main().keyboard->getWidth(), c.width) << where;
     }
 }

@@ -109,8 +109,7 @@ TEST_F (MainCompTest, MidiSettingsEvents)
     struct Case { int value; bool clockOn; };
     for (const auto& c : { Case { 1, true }, Case { 0, false }, Case { 5, false } })
     {
-        device().postStateCode (StateCode::GlobalsReceived);
-        drain();
+        device().globalsReceived = true;
         main().midiSetupChanged (206, c.value);
         EXPECT_EQ (device().clockOutputEnabled.load(), c.clockOn) << c.value;
         EXPECT_EQ (device().getPreferenceByte (PreferencesLayout::clockOutput), c.clockOn ? 1 : 0) << c.value;
@@ -121,8 +120,7 @@ TEST_F (MainCompTest, MidiSettingsEvents)
     EXPECT_EQ (main().midiSetup->getSelectedInput(), 0);
     EXPECT_FALSE (device().midiPorts->isInputOpen());
 
-    device().postStateCode (StateCode::GlobalsReceived);
-    drain();
+    device().globalsReceived = true;
     main().midiSetupChanged (999, 1);      // unknown codes do nothing
     EXPECT_TRUE (device().globalsReceived.load());
 }
