@@ -40,7 +40,8 @@ namespace
         juce::DocumentWindow window { "Host", juce::Colours::black, 0, true };
     };
 
-    // Runs processBlock on its own thread, as a host's audio thread does.
+    // Runs processBlock on its own thread, as a host's audio thread does, a
+    // block every few milliseconds.
     struct AudioThread : public juce::Thread
     {
         explicit AudioThread (juce::AudioPluginInstance& p) : juce::Thread ("audio"), plugin (p) { startThread(); }
@@ -57,7 +58,7 @@ namespace
                 midi.addEvent (juce::MidiMessage::controllerEvent (1, 1, (int) (blocks % 128)), 0);
                 plugin.processBlock (buffer, midi);
                 ++blocks;
-                juce::Thread::yield();
+                wait (2);
             }
         }
 
