@@ -81,8 +81,9 @@ void MainComp::createChildren()
 
     keepSizeRule();
 
+    // A scale no layout can have saved (the fresh preferences hold 0.001) reads as 1.
     const auto savedScale = (float) deviceModel.getPreferenceInt (PreferencesLayout::keyboardScale) / 1000.0f;
-    deviceModel.keyboardScale = savedScale > 0.0f ? savedScale : 1.0f;
+    deviceModel.keyboardScale = savedScale >= 0.1f && savedScale <= 1.0f ? savedScale : 1.0f;
     const int keyboardY = deviceModel.getSavedEditorHeight() + 18;
 
     if (deviceModel.getPreferenceInt (PreferencesLayout::keyboardY) < 25)

@@ -130,3 +130,23 @@ TEST_F (MainCompTest, BanksPanelTakesTheEditArea)
     EXPECT_EQ (main().editorPanel->getBounds(), juce::Rectangle<int> (0, 24, 1000, 344));
     EXPECT_EQ (main().keyboard->getY(), 468);
 }
+
+// The keyboard keeps a height when the first layout is wider than the saved width
+// allows, whatever keyboard scale the preferences held.
+TEST_F (MainCompTest, KeyboardHasAHeightAtTheLargestSize)
+{
+    for (int storedScale : { 1, 0, -5, 1000, 500, 4000 })
+    {
+        device().setPreferenceInt (PreferencesLayout::keyboardScale, storedScale);
+        device().setPreferenceInt (PreferencesLayout::editorWidth, 2426);
+        device().setPreferenceInt (PreferencesLayout::editorHeight, 644);
+        openEditor();
+        device().displayUserArea[2] = 1920;
+        main().resized();
+
+        EXPECT_EQ (main().keyboard->getWidth(), 2426) << storedScale;
+        EXPECT_GE (main().keyboard->getHeight(), 86) << storedScale;
+        closeEditor();
+        device().setDefaultPreferences();
+    }
+}

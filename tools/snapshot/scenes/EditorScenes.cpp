@@ -5,10 +5,10 @@
 #include "engine/processor/VoxletAudioProcessor.h"
 
 // The whole editor at its default, largest and smallest sizes, before and after
-// the instrument answered.
+// the instrument answered; the smallest size also at the smallest edit scale.
 namespace
 {
-    Snapshot::Maker editorScene (int width, int height, bool online)
+    Snapshot::Maker editorScene (int width, int height, bool online, int editScaleTimes1000 = 1000)
     {
         return [=] (Snapshot::Context& context) -> std::unique_ptr<juce::Component>
         {
@@ -16,7 +16,7 @@ namespace
             auto& device = processor.deviceModel;
             device.setPreferenceInt (PreferencesLayout::editorWidth, width);
             device.setPreferenceInt (PreferencesLayout::editorHeight, height);
-            device.setPreferenceInt (PreferencesLayout::editorScale, 1000);
+            device.setPreferenceInt (PreferencesLayout::editorScale, editScaleTimes1000);
 
             auto editor = std::make_unique<VoxletAudioProcessorEditor> (processor);
             editor->setSize (width, height);
@@ -37,5 +37,6 @@ namespace
         { "editor_2426x644_online", editorScene (2426, 644, true) },
         { "editor_454x298_offline", editorScene (454, 298, false) },
         { "editor_454x298_online", editorScene (454, 298, true) },
+        { "editor_454x298_smallest_scale_online", editorScene (454, 298, true, 380) },
     };
 }
