@@ -14,6 +14,7 @@
 #include "editor/finder/ContainerClass.h"
 #include "editor/frontpanel/EditSurface.h"
 #include "editor/frontpanel/EditorPanel.h"
+#include "editor/main/GridReveal.h"
 #include "editor/main/RetirePanel.h"
 #include "editor/settings/MIDI_Setup.h"
 #include "editor/settings/MIDI_Sync.h"
@@ -27,20 +28,6 @@
 namespace
 {
     constexpr const char* versionText = "1.4.1";
-
-    // The first visible row that shows `selected`, never negative.
-    int firstRowShowing (int selected, int rows, int visibleRows)
-    {
-        return juce::jmax (0, juce::jmin (juce::jmin (selected, rows - 1), rows - visibleRows));
-    }
-
-    void revealSelection (StsGrid& grid, int selected)
-    {
-        grid.selectRow (selected);
-
-        if (selected >= 0)
-            grid.setFirstVisibleRow (firstRowShowing (selected, grid.getNumRows(), grid.getNumVisibleRows()));
-    }
 }
 
 void MainComp::setKeyContext (int contextId)
@@ -76,7 +63,7 @@ void MainComp::toggleProgramBanks()
     banksPanel->getUseLoadedDataSwitch().setOn (deviceModel.useLoadedData);
     auto& grid = banksPanel->getGrid();
     grid.fillProgramGrid (0, deviceModel.currentGroup);
-    revealSelection (grid, deviceModel.currentProgram);
+    GridReveal::selectAndReveal (grid, deviceModel.currentProgram);
 
     banksPanel->setVisible (true);
     banksPanel->createPreview();
