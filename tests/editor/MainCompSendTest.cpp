@@ -3,6 +3,8 @@
 #include "controls/keys/KeyContextId.h"
 #include "editor/VoxletAudioProcessorEditor.h"
 #include "editor/main/MainComp.h"
+#include "controls/keyboard/KeyBrd.h"
+#include "editor/toolbar/AppBar.h"
 #include "editor/toolbar/EditorCommand.h"
 #include "tests/support/InstrumentLink.h"
 #include "tests/support/MessageLoop.h"
@@ -129,4 +131,14 @@ TEST_F (SendTest, ReceiveAsksForTheEditBuffer)
     EXPECT_EQ (sent[0], (InstrumentLink::Bytes { 0xF0, 0x01, 0x32, 0x06, 0xF7 }));
 
     ASSERT_TRUE (MessageLoop::runUntil ([&] { return device().programGroup->getEditBuffer() == asBytes (onInstrument); }));
+}
+
+// The instrument's globals answer: on-line, and a new channel shows on the toolbar.
+TEST_F (SendTest, GlobalsAnswerBringsTheEditorOnLineWithTheChannel)
+{
+    link.instrument().setMidiChannel (5);
+    device().requestGlobals();
+
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return main().keyboard->getStatusText() == "HALVERN:  DORIZAR~5/10 ON-LINE"; }));
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return main().appBar->getChannelLabel().getText() == "Channel: 5"; }));
 }

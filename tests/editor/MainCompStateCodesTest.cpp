@@ -135,8 +135,8 @@ TEST_F (MainCompTest, ChannelChangeShowsOnTheToolbar)
 {
     openEditor();
     EXPECT_EQ (main().appBar->getChannelLabel().getText(), "Channel: 1");
-    device().midiChannel = 16;
-    post (StateCode::MidiChannelChanged);
+    device().midiChannelMenuItemChosen (16);     // the channel menu, or a globals dump naming a new channel
+    drain();
     EXPECT_EQ (main().appBar->getChannelLabel().getText(), "Channel: 16");
 }
 
