@@ -139,8 +139,11 @@ void MainComp::deleteChildren()
     deviceModel.removeStateListener (this);
     cancelPendingUpdate();
 
-    if (deviceModel.transferActive || progressBox != nullptr || deviceModel.transmitPacing)
-        endTransfer();
+    if (progressBox != nullptr && progressBox->isCurrentlyModal (false))
+        progressBox->exitModalState (0);
+
+    progressBox.reset();
+    endTransfer();
 
     deviceModel.transferActive = false;
     deviceModel.bulkReceive = false;
@@ -165,7 +168,6 @@ void MainComp::deleteChildren()
 
     aboutPanel.reset();
     writeDialog.reset();
-    progressBox.reset();
     appBar.reset();
     editBar.reset();
     keyboard.reset();

@@ -1,15 +1,18 @@
 #include "tests/editor/MainCompTestSupport.h"
 
-#include "tests/support/RecordingStateListener.h"
+#include "controls/displays/ProgBar.h"
 
-// Closing the editor ends a running transfer and leaves nothing of it behind
-// in the device model.
+// Closing the editor ends a running transfer, its progress box up, and leaves
+// nothing of it behind in the device model.
 TEST_F (MainCompTest, ClosingEndsARunningTransfer)
 {
     openEditor();
     device().transferActive = true;
     device().bulkReceive = true;
     device().transferMode = 7;
+    main().progressBox = std::make_unique<ProgBar> (1000, 644);
+    main().addAndMakeVisible (*main().progressBox);
+    main().progressBox->enterModalState (true);
     EXPECT_NE (device().filterEnvelopeDisplay, nullptr);
     EXPECT_NE (device().amplifierEnvelopeDisplay, nullptr);
 
