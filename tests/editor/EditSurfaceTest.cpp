@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "controls/displays/SevenSeg.h"
+#include "controls/parameters/StsCont.h"
+#include "editor/frontpanel/EditSurface.h"
+#include "engine/processor/VoxletAudioProcessor.h"
+
+// The front-panel surface: its controls, where they go at each scale, and the
+// values it shows.
+namespace
+{
+struct EditSurfaceTest : ::testing::Test
+{
+    StsCont* controlOf (int parameter)
+    {
+        for (auto* c : surface.getControls())
+            if (c->getParameterIndex() == parameter)
+                return c;
+
+        return nullptr;
+    }
+
+    int stored (int parameter) const   { return processor.deviceModel.programGroup->getEditBufferByte (parameter); }
+
+    VoxletAudioProcessor processor;
+    EditSurface surface { &processor, 1.0f };
+};
+}
+
+TEST_F (EditSurfaceTest, OneControlPerPanelParameterInParameterOrder)
+{
+    const auto& controls = surface.getControls();
+    ASSERT_EQ (controls.size(), 57);
+
+    for (int n = 0; n <= 54; ++n)
+        EXPECT_EQ (controls[n]->getParameterIndex(), n);
+
+    EXPECT_EQ (controls[55]->getParameterIndex(), 87);
+    EXPECT_EQ (controls[56]->getParameterIndex(), 89);
+}
+
+TEST_F (EditSurfaceTest, ControlsAndLocationDisplayTakeTheirScaledPlaces)
+{
+    struct Case { float scale; juce::Rectangle<int> size, display, knob0, knob44, threeWay19, knob89; };
+    const Case cases[] =
+    {
+        { 1.0f, { 0, 0, 1764, 330 }, { 838, 242, 80, 40 }, { 376, 42, 66, 60 }, { 1409, 138, 66, 60 }, { 1331, 55, 26, 35 }, { 1535, 234, 66, 60 } },
+        { 0.5f, { 0, 0, 882, 165 },  { 419, 121, 40, 20 }, { 188, 21, 33, 30 }, { 704, 69, 33, 30 },   { 665, 27, 13, 17 },  { 767, 117, 33, 30 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.scale);
+        surface.setScale (c.scale);
+        surface.setBounds (c.size);
+
+        EXPECT_EQ (surface.getPanelPicture().getBounds(), c.size);
+        EXPECT_EQ (surface.getLocationDisplay()->getBounds(), c.display);
+        EXPECT_EQ (controlOf (0)->getBounds(), c.knob0);
+        EXPECT_EQ (controlOf (44)->getBounds(), c.knob44);
+        EXPECT_EQ (controlOf (19)->getBounds(), c.threeWay19);
+        EXPECT_EQ (controlOf (89)->getBounds(), c.knob89);
+    }
+}
+
+TEST_F (EditSurfaceTest, ShownValuesReachTheControlsOfPanelSectionsOnly)
+{
+    surface.updateParameterControl (9, 30);
+    EXPECT_EQ (stored (9), 30);
+    EXPECT_EQ (controlOf (9)->getValueText(), "30");
+
+    surface.updateParameterControl (0, 24);              // a note name
+    EXPECT_EQ (controlOf (0)->getValueText(), "C1");
+
+    processor.deviceModel.programGroup->setEditBufferByte (87, 3);
+    surface.updateParameterControl (87, 5);              // section 15: not shown
+    EXPECT_EQ (stored (87), 3);
+}
+
+TEST_F (EditSurfaceTest, RefreshShowsTheEditBufferAndZeroForMissingBytes)
+{
+    auto bytes = processor.deviceModel.programGroup->getEditBuffer();
+    bytes[9] = 77;
+    bytes[13] = 12;
+    processor.deviceModel.programGroup->setEditBuffer (bytes);
+    surface.refreshAllControls();
+    EXPECT_EQ (controlOf (9)->getValueText(), "77");
+    EXPECT_EQ (controlOf (13)->getValueText(), "12");
+
+    processor.deviceModel.programGroup->setEditBuffer (ByteArray (10, 1));     // shorter than 100 bytes
+    surface.refreshAllControls();
+    EXPECT_EQ (controlOf (9)->getValueText(), "1");
+    EXPECT_EQ (controlOf (13)->getValueText(), "0");
+}
