@@ -164,7 +164,3 @@ void EditSurface::changeListenerCallback (juce::ChangeBroadcaster* source)
         return;
     }
 }
-
-// TEMP until the edit bar's graphs arrive
-void EditSurface::applyEnvelopeEdit (Envel*) {}
-void EditSurface::updateEnvelopeGraph (int, int) {}

@@ -41,8 +41,7 @@ EditorPanel::~EditorPanel()
 
 float EditorPanel::editScale() const
 {
-    const auto saved = (float) owner->deviceModel.getPreferenceInt (PreferencesLayout::editorScale) / 1000.0f;   // TEMP until the window's getEditScale
-    return juce::jlimit (owner->deviceModel.minimumEditScale, 1.0f, saved);
+    return owner->deviceModel.getEditScale();
 }
 
 int EditorPanel::getScrollValue() const
@@ -63,7 +62,6 @@ void EditorPanel::updateScrollRange()
     if (! PanelScroll::needsBar (getWidth(), s))
     {
         horizontalBar->setVisible (false);
-        horizontalBar->setValue (0);
         scrollToStep (0);
         return;
     }
@@ -80,12 +78,16 @@ void EditorPanel::scrollToStep (int value)
 {
     const auto s = editScale();
     surface->setScale (s);
+
+    if (! PanelScroll::needsBar (getWidth(), s))
+        horizontalBar->setValue (0);
+
     surface->setTopLeftPosition (PanelScroll::surfaceX (value * scrollStep, getWidth(), s), 0);
 }
 
 void EditorPanel::setScrollValue (int value)
 {
-    horizontalBar->setValue (isScrollBarShown() ? value : 0);
+    horizontalBar->setValue (PanelScroll::needsBar (getWidth(), editScale()) ? value : 0);
     scrollToStep (horizontalBar->getValue());
 }
 

@@ -24,12 +24,13 @@ public:
     // scale, or hides it; the surface follows the (re-clamped) value.
     void updateScrollRange();
 
-    // Moves the surface to the scroll value (x = -trunc(s x value)); while
-    // no bar is shown the surface stays at x 0.
+    // Moves the surface to the scroll value (x = -trunc(s x value)), never
+    // past the end; while no bar is needed the surface stays at x 0 and the
+    // bar's value at 0.
     void scrollToStep (int value);
 
     // The scroll bar takes the value (announced) and the surface follows at
-    // once; while no bar is shown the value stays 0.
+    // once; while no bar is needed the value stays 0.
     void setScrollValue (int value);
 
     // The section keys F1-F4 and the section menu's items 1-4.
@@ -39,8 +40,8 @@ public:
     void layoutSurface();
 
     EditSurface* getSurface() const noexcept            { return surface.get(); }
-    CorButton* getGrip() const noexcept                 { return grip.get(); }
-    HorScrollClass* getHorizontalBar() const noexcept   { return horizontalBar.get(); }
+    CorButton* getResizeGrip() const noexcept                 { return grip.get(); }
+    HorScrollClass* getHorizontalScrollBar() const noexcept   { return horizontalBar.get(); }
     VerScrollClass* getVerticalBar() const noexcept     { return verticalBar.get(); }
     int getScrollValue() const;
     bool isScrollBarShown() const;

@@ -72,9 +72,9 @@ TEST_F (EditSurfaceTest, ShownValuesReachTheControlsOfPanelSectionsOnly)
     surface.updateParameterControl (0, 24);              // a note name
     EXPECT_EQ (controlOf (0)->getValueText(), "C1");
 
-    processor.deviceModel.programGroup->setEditBufferByte (87, 3);
-    surface.updateParameterControl (87, 5);              // section 15: not shown
-    EXPECT_EQ (stored (87), 3);
+    processor.deviceModel.programGroup->setEditBufferByte (95, 3);
+    surface.updateParameterControl (95, 5);              // no panel section: not shown
+    EXPECT_EQ (stored (95), 3);
 }
 
 TEST_F (EditSurfaceTest, RefreshShowsTheEditBufferAndZeroForMissingBytes)
@@ -87,7 +87,7 @@ TEST_F (EditSurfaceTest, RefreshShowsTheEditBufferAndZeroForMissingBytes)
     EXPECT_EQ (controlOf (9)->getValueText(), "77");
     EXPECT_EQ (controlOf (13)->getValueText(), "12");
 
-    processor.deviceModel.programGroup->setEditBuffer (ByteArray (10, 1));     // shorter than 100 bytes
+    processor.deviceModel.programGroup->setEditBuffer (ByteArray (10, 1));     // a program of 10 bytes
     surface.refreshAllControls();
     EXPECT_EQ (controlOf (9)->getValueText(), "1");
     EXPECT_EQ (controlOf (13)->getValueText(), "0");

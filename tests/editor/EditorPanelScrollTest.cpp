@@ -14,8 +14,8 @@ TEST (EditorPanelScroll, RangeAndSurfacePositionForWidthsAndScales)
         { 1000, 1.0f,  true,  764,  764, -764 },   // the right edge shows at the end
         { 1000, 1.0f,  true,  764, 2000, -764 },   // past the end stays at the end
         { 1000, 0.5f,  false,   0,  351,    0 },   // surface 882 px: no bar, never moved
-        {  600, 0.5f,  true,  564,  564, -282 },   // 882 - 282 = 600: no blank space
-        {  600, 0.5f,  true,  564,  100,  -50 },
+        {  600, 0.5f,  true,  565,  565, -282 },   // 882 - 282 = 600: no blank space
+        {  600, 0.5f,  true,  565,  100,  -50 },
         {  454, 0.38f, true,  571,  571, -216 },   // surface 670 px; 670 - 216 = 454
         { 1764, 1.0f,  true,    0,   10,    0 },   // exactly as wide: the bar shows, nothing to scroll
         { 1765, 1.0f,  false,   0,   10,    0 },

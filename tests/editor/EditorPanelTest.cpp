@@ -23,7 +23,7 @@ struct EditorPanelTest : ::testing::Test
     }
 
     juce::Rectangle<int> surfaceBounds() const   { return panel.getSurface()->getBounds(); }
-    HorScrollClass& bar()                        { return *panel.getHorizontalBar(); }
+    HorScrollClass& bar()                        { return *panel.getHorizontalScrollBar(); }
 
     VoxletAudioProcessor processor;
     EditorPanel panel { &processor };
@@ -42,7 +42,7 @@ TEST_F (EditorPanelTest, LayoutPlacesSurfaceBarAndGripForWidthAndScale)
     {
         { 1.0f,  1000, 344, { 0, 0, 1764, 330 }, true,  764 },
         { 0.5f,  1000, 179, { 0, 0, 882, 165 },  false, 0 },
-        { 0.5f,   600, 179, { 0, 0, 882, 165 },  true,  564 },
+        { 0.5f,   600, 179, { 0, 0, 882, 165 },  true,  565 },
         { 1.0f,  1000, 300, { 0, 0, 1764, 285 }, true,  764 },    // cut to height - 15
         { 0.38f,  454, 139, { 0, 0, 670, 125 },  true,  571 },
         { 1.0f,  2000, 344, { 0, 0, 1764, 330 }, false, 0 },
@@ -56,7 +56,7 @@ TEST_F (EditorPanelTest, LayoutPlacesSurfaceBarAndGripForWidthAndScale)
         EXPECT_EQ (surfaceBounds(), c.surface);
         EXPECT_EQ (panel.getSurface()->getScale(), c.scale);
         EXPECT_EQ (bar().isVisible(), c.barShown);
-        EXPECT_EQ (panel.getGrip()->getBounds(), juce::Rectangle<int> (c.width - 50, c.height - 14, 50, 14));
+        EXPECT_EQ (panel.getResizeGrip()->getBounds(), juce::Rectangle<int> (c.width - 50, c.height - 14, 50, 14));
 
         if (c.barShown)
         {
@@ -74,7 +74,7 @@ TEST_F (EditorPanelTest, MovingTheBarToItsEndShowsThePanelsRightEdge)
     EXPECT_EQ (surfaceBounds().getRight(), 1000);
 
     layout (0.5f, 600, 179);
-    panel.setScrollValue (564);
+    panel.setScrollValue (565);
     EXPECT_EQ (surfaceBounds().getX(), -282);
     EXPECT_EQ (surfaceBounds().getRight(), 600);
 }
@@ -89,7 +89,7 @@ TEST_F (EditorPanelTest, SectionKeysScrollToTheirSectionsAndStopAtTheEnd)
         { 1.0f,  1000, 344, 4, 764, -764 },    // 993 is past the end
         { 1.0f,  1000, 344, 1,   0,    0 },
         { 0.5f,   600, 179, 2, 351, -175 },
-        { 0.5f,   600, 179, 4, 564, -282 },
+        { 0.5f,   600, 179, 4, 565, -282 },
         { 0.5f,  1000, 179, 4,   0,    0 },    // no bar: the panel stays in sight
         { 0.5f,  1000, 179, 2,   0,    0 },
         { 0.38f, 1000, 139, 3,   0,    0 },

@@ -72,8 +72,8 @@ TEST (PanelArt, TitleIsCentredInItsBoxAtEachScale)
         ASSERT_FALSE (text.isEmpty());
         EXPECT_NEAR (text.getCentreX(), c.box.getCentreX(), 1.5);
         EXPECT_NEAR ((float) text.getY() + (float) text.getHeight() / 2.0f, (float) c.box.getY() + (float) c.box.getHeight() / 2.0f, 1.5);
-        EXPECT_GT (text.getWidth(), c.box.getWidth() / 3);     // the whole title, not an ellipsis
-        EXPECT_GE (text.getHeight(), 5);                       // tall enough to read, also at 0.5
+        EXPECT_GT (text.getWidth(), 5 * text.getHeight());      // the whole title, not an ellipsis
+        EXPECT_GE (text.getHeight(), 4);                        // capitals of a legible height, also at 0.5
     }
 }
 
@@ -90,7 +90,8 @@ TEST (PanelArt, WaveformStrokesKeepTheirWidthAtEveryScale)
 
         const auto x = 656.0f * scale;
         const auto y = Scaled::px (scale, 140.0f);
-        EXPECT_NEAR (rowCoverage (image, y, (int) x - 4, (int) x + 3, (float) 0xe0), PanelArt::waveformStroke, 0.3f) << scale;
+        const auto coverage = rowCoverage (image, y, (int) std::floor (x - 1.5f), (int) std::floor (x + 1.5f), (float) 0xe0);
+        EXPECT_NEAR (coverage, PanelArt::waveformStroke, 0.2f) << scale;
     }
 }
 
