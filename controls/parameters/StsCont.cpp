@@ -244,9 +244,14 @@ void StsCont::paintKnob (juce::Graphics& g)
     }
 
     // Below the scale where 11 x s reads, the text is larger than its box:
-    // the box grows upwards to the text's height and a long text is narrowed.
+    // the box grows upwards to the text's height, a long text is narrowed,
+    // and a backing in the panel's colour keeps it clear of the scale marks.
     const auto grownHeight = juce::jmax (box.getHeight(), (int) std::ceil (height));
     const auto grown = box.withTop (juce::jmin (box.getY(), getHeight() - grownHeight)).withHeight (grownHeight);
+    const auto textWidth = juce::jmin ((float) grown.getWidth(), g.getCurrentFont().getStringWidthFloat (valueText) + 2.0f);
+    g.setColour (juce::Colour (0xdd202124));
+    g.fillRoundedRectangle (grown.toFloat().withSizeKeepingCentre (textWidth, (float) grownHeight), 1.5f);
+    g.setColour (juce::Colour (0xffcccccc));
     g.drawFittedText (valueText, grown, juce::Justification::centred, 1, 0.7f);
 }
 

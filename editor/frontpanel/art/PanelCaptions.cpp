@@ -61,18 +61,26 @@ namespace
         { "GLOBALS", 1323, 283, 43, 16 }, { "RELEASE", 1419, 283, 43, 16 }, { "VOLUME", 1545, 293, 43, 16 },
     };
 
-    constexpr int programmerNumberX[] = { 939, 985, 1032, 1077, 1124, 1170, 1217, 1263 };
-
-    struct Label { const char* text; int x, y, width; bool grey; };
-
-    constexpr Label globalLabels[] =
+    constexpr Box programmerNumbers[] =
     {
-        { "MIDI Out", 1205, 222, 43, true }, { "Local Cntr", 1250, 222, 43, true }, { "MIDI SysEx", 1159, 222, 43, true },
-        { "MIDI Control", 1112, 222, 43, true }, { "Param Rec", 1066, 222, 43, false }, { "Param Xmit", 1020, 222, 43, false },
-        { "MIDI Channel", 973, 222, 43, false }, { "Transpose", 928, 222, 43, false }, { "Prg Dump", 1206, 232, 43, false },
-        { "AT Responce", 1158, 232, 43, false }, { "Vel Responce", 1111, 232, 43, false }, { "Alt Tuning", 1065, 232, 43, false },
-        { "Pedal Mode", 1019, 232, 43, false }, { "Sustain/Release", 967, 232, 54, false }, { "Pot Mode", 927, 232, 43, false },
-        { "Dec/ -", 738, 232, 43, false }, { "Inc/ +", 782, 232, 43, false },
+        { "1", 939, 283, 20, 16 }, { "2", 985, 283, 20, 16 }, { "3", 1032, 283, 20, 16 }, { "4", 1077, 283, 20, 16 },
+        { "5", 1124, 283, 20, 16 }, { "6", 1170, 283, 20, 16 }, { "7", 1217, 283, 20, 16 }, { "8", 1263, 283, 20, 16 },
+    };
+
+    constexpr juce::uint32 grey = 0xffbbbbbb, white = 0xffffffff;
+    constexpr auto centred = Align::centred;
+
+    constexpr Box globalLabels[] =
+    {
+        { "MIDI Out", 1205, 222, 43, 16, centred, grey }, { "Local Cntr", 1250, 222, 43, 16, centred, grey },
+        { "MIDI SysEx", 1159, 222, 43, 16, centred, grey }, { "MIDI Control", 1112, 222, 43, 16, centred, grey },
+        { "Param Rec", 1066, 222, 43, 16, centred, white }, { "Param Xmit", 1020, 222, 43, 16, centred, white },
+        { "MIDI Channel", 973, 222, 43, 16, centred, white }, { "Transpose", 928, 222, 43, 16, centred, white },
+        { "Prg Dump", 1206, 232, 43, 16, centred, white }, { "AT Responce", 1158, 232, 43, 16, centred, white },
+        { "Vel Responce", 1111, 232, 43, 16, centred, white }, { "Alt Tuning", 1065, 232, 43, 16, centred, white },
+        { "Pedal Mode", 1019, 232, 43, 16, centred, white }, { "Sustain/Release", 967, 232, 54, 16, centred, white },
+        { "Pot Mode", 927, 232, 43, 16, centred, white }, { "Dec/ -", 738, 232, 43, 16, centred, white },
+        { "Inc/ +", 782, 232, 43, 16, centred, white },
     };
 
     constexpr Rect dividers[] =
@@ -87,8 +95,33 @@ namespace
         return { s * (float) r.x, s * (float) r.y, s * (float) r.width, s * (float) r.height };
     }
 
+    constexpr float titleHeight = 11.0f;
+
     juce::Font bold (float height)    { return Fonts::arialBlack (height); }
     juce::Font plain (float height)   { return Fonts::arial (height); }
+
+    // A title drawn larger than the design's height at a small scale is wider
+    // than the gap behind it: the gap widens around its centre to the title.
+    juce::Rectangle<float> widenedForTitle (juce::Rectangle<float> gap, float s)
+    {
+        for (const auto& t : titles)
+        {
+            const auto box = PanelText::scaledBox (t, s).toFloat();
+
+            if (! box.contains (gap.getCentre()))
+                continue;
+
+            const auto height = PanelText::fittingHeight (t, s, titleHeight, t.height, bold);
+
+            if (height <= titleHeight * s)
+                return gap;
+
+            const auto width = bold (height).getStringWidthFloat (t.text) + 4.0f * s;
+            return gap.withSizeKeepingCentre (juce::jmax (gap.getWidth(), width), gap.getHeight());
+        }
+
+        return gap;
+    }
 
     void paintOutlines (juce::Graphics& g, float s)
     {
@@ -100,33 +133,30 @@ namespace
         g.setColour (background);
 
         for (const auto& r : titleGaps)
-            g.fillRect (scaled (r, s));
+            g.fillRect (widenedForTitle (scaled (r, s), s));
+    }
+
+    template <size_t n>
+    std::vector<Box> listOf (const Box (&boxes)[n])
+    {
+        return { std::begin (boxes), std::end (boxes) };
     }
 
     void paintTexts (juce::Graphics& g, float s)
     {
         g.setColour (juce::Colours::white);
+        PanelText::drawAll (g, listOf (titles), s, titleHeight, bold);
 
-        for (const auto& box : titles)
-            PanelText::draw (g, box, s, 11.0f, bold);
+        // The programmer numbers share the captions' font and rows.
+        auto smallTexts = listOf (captions);
+        smallTexts.insert (smallTexts.end(), std::begin (programmerNumbers), std::end (programmerNumbers));
 
-        for (const auto& box : captions)
-            PanelText::draw (g, box, s, 9.0f, bold);
-
-        for (int i = 0; i < 8; ++i)
-        {
-            const auto number = juce::String (i + 1);
-            PanelText::draw (g, { number.toRawUTF8(), programmerNumberX[i], 283, 20, 16 }, s, 9.0f, bold);
-        }
-    }
-
-    void paintGlobalLabels (juce::Graphics& g, float s)
-    {
-        for (const auto& label : globalLabels)
-        {
-            g.setColour (label.grey ? outline : juce::Colours::white);
-            PanelText::draw (g, { label.text, label.x, label.y, label.width, 16 }, s, 8.0f, plain);
-        }
+        // The eight numbers keep one size, that of the most crowded.
+        auto rooms = PanelText::roomAbove (smallTexts);
+        const auto numbers = rooms.end() - (std::ptrdiff_t) std::size (programmerNumbers);
+        std::fill (numbers, rooms.end(), *std::min_element (numbers, rooms.end()));
+        PanelText::drawAll (g, smallTexts, rooms, s, 9.0f, bold);
+        PanelText::drawAll (g, listOf (globalLabels), s, 8.0f, plain);
     }
 
     void paintDividers (juce::Graphics& g, float s)
@@ -143,6 +173,5 @@ void PanelArt::paintPanelCaptions (juce::Graphics& g, float s)
     g.fillAll (background);
     paintOutlines (g, s);
     paintTexts (g, s);
-    paintGlobalLabels (g, s);
     paintDividers (g, s);
 }

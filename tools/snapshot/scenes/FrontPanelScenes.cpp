@@ -69,6 +69,7 @@ namespace
         { "frontpanel_scale_038_left_magnified", magnified (0.38f, { 0, 0, 340, 125 }) },
         { "frontpanel_scale_038_right_magnified", magnified (0.38f, { 330, 0, 340, 125 }) },
         { "frontpanel_scale_05_left_magnified", magnified (0.5f, { 0, 0, 440, 165 }) },
+        { "frontpanel_scale_1_vintage_magnified", magnified (1.0f, { 880, 125, 130, 90 }) },
         { "frontpanel_scale_1_F1_poly_mode", scrolled (1.0f, 1000, 1) },
         { "frontpanel_scale_1_F2_oscillators", scrolled (1.0f, 1000, 2) },
         { "frontpanel_scale_1_F3_mixer", scrolled (1.0f, 1000, 3) },
