@@ -92,3 +92,43 @@ TEST_F (EditSurfaceTest, RefreshShowsTheEditBufferAndZeroForMissingBytes)
     EXPECT_EQ (controlOf (9)->getValueText(), "1");
     EXPECT_EQ (controlOf (13)->getValueText(), "0");
 }
+
+// A knob's value text stays readable at the smallest scales, where the design's
+// 11 x s would be about 4 pixels high: the text's own pixels (what painting it
+// adds to the knob) are at least 5 pixels high and inside the control.
+TEST_F (EditSurfaceTest, KnobValueTextsAreTallEnoughToReadAtEveryScale)
+{
+    processor.deviceModel.sharedImages.loadIcons();
+    auto* knob = controlOf (9);
+
+    struct Case { float scale; int minimumHeight; };
+    const Case cases[] = { { 1.0f, 7 }, { 0.5f, 5 }, { 0.38f, 5 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.scale);
+        knob->setScale (c.scale);
+
+        const auto paint = [&] (const juce::String& text)
+        {
+            knob->setValueAndText (120, text);
+            juce::Image image (juce::Image::RGB, knob->getWidth(), knob->getHeight(), true);
+            juce::Graphics g (image);
+            knob->paintEntireComponent (g, true);
+            return image;
+        };
+
+        const auto without = paint ({});
+        const auto with = paint ("120");
+        juce::Rectangle<int> text;
+
+        for (int y = 0; y < with.getHeight(); ++y)
+            for (int x = 0; x < with.getWidth(); ++x)
+                if (std::abs (with.getPixelAt (x, y).getBrightness() - without.getPixelAt (x, y).getBrightness()) > 0.25f)
+                    text = text.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : text.getUnion ({ x, y, 1, 1 });
+
+        ASSERT_FALSE (text.isEmpty());
+        EXPECT_GE (text.getHeight(), c.minimumHeight);
+        EXPECT_GE (text.getWidth(), c.minimumHeight);      // three digits, not an ellipsis
+    }
+}
