@@ -11,6 +11,7 @@ namespace
 {
     constexpr int knobDrop = 4;
     constexpr int ledCell = 15;
+    constexpr float valueTextHeight = 11.0f;
 }
 
 StsCont::StsCont (VoxletAudioProcessor* ownerToUse)
@@ -232,9 +233,26 @@ void StsCont::paintKnob (juce::Graphics& g)
 {
     owner->deviceModel.sharedImages.drawKnob (g, unscaledWidth, knobFrame, knobIconKind, scale);
     g.setColour (juce::Colour (0xffcccccc));
-    g.setFont (Fonts::arial (11.0f * scale));
-    g.drawText (valueText, 0, Scaled::px (scale, 46.0f), Scaled::px (scale, (float) unscaledWidth), Scaled::px (scale, 18.0f),
-                juce::Justification::centred, false);
+    const auto height = Scaled::legibleTextHeight (valueTextHeight, scale);
+    g.setFont (Fonts::arial (height));
+    const juce::Rectangle<int> box (0, Scaled::px (scale, 46.0f), Scaled::px (scale, (float) unscaledWidth), Scaled::px (scale, 18.0f));
+
+    if (height <= valueTextHeight * scale)
+    {
+        g.drawText (valueText, box, juce::Justification::centred, false);
+        return;
+    }
+
+    // Below the scale where 11 x s reads, the text is larger than its box:
+    // the box grows upwards to the text's height, a long text is narrowed,
+    // and a backing in the panel's colour keeps it clear of the scale marks.
+    const auto grownHeight = juce::jmax (box.getHeight(), (int) std::ceil (height));
+    const auto grown = box.withTop (juce::jmin (box.getY(), getHeight() - grownHeight)).withHeight (grownHeight);
+    const auto textWidth = juce::jmin ((float) grown.getWidth(), g.getCurrentFont().getStringWidthFloat (valueText) + 2.0f);
+    g.setColour (juce::Colour (0xdd202124));
+    g.fillRoundedRectangle (grown.toFloat().withSizeKeepingCentre (textWidth, (float) grownHeight), 1.5f);
+    g.setColour (juce::Colour (0xffcccccc));
+    g.drawFittedText (valueText, grown, juce::Justification::centred, 1, 0.7f);
 }
 
 void StsCont::paintButton (juce::Graphics& g)

@@ -1,41 +1,67 @@
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
-#include "controls/buttons/stsbutListener.h"
 
 class VoxletAudioProcessor;
 class EditSurface;
-class CorButton;
 class HorScrollClass;
+class VerScrollClass;
+class CorButton;
 
-// The edit area: the front-panel surface in a horizontally scrolling frame,
-// with the zoom grip at its lower right.
+// The edit area under the toolbar: the front-panel surface at the saved edit
+// scale, a horizontal scroll bar while the panel is narrower than the surface,
+// and the zoom grip. Its layout runs 10 ms after the last resize.
 class EditorPanel : public juce::Component,
                     public juce::ChangeListener,
-                    public stsbutListener,
                     public juce::ChangeBroadcaster,
-                    public juce::Timer
+                    private juce::Timer
 {
 public:
     explicit EditorPanel (VoxletAudioProcessor* owner);
     ~EditorPanel() override;
 
+    // Shows the scroll bar, with the range for the current width and edit
+    // scale, or hides it; the surface follows the (re-clamped) value.
     void updateScrollRange();
+
+    // Moves the surface to the scroll value (x = -trunc(s x value)), never
+    // past the end; while no bar is needed the surface stays at x 0 and the
+    // bar's value at 0.
     void scrollToStep (int value);
 
-    EditSurface* getSurface() const noexcept                 { return surface.get(); }
-    CorButton* getResizeGrip() const noexcept                { return resizeGrip.get(); }
-    HorScrollClass* getHorizontalScrollBar() const noexcept  { return horizontalScroll.get(); }
+    // The scroll bar takes the value (announced) and the surface follows at
+    // once; while no bar is needed the value stays 0.
+    void setScrollValue (int value);
 
-    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
-    void stsButClicked (StsBut*, int) override {}
-    void timerCallback() override {}
+    // The section keys F1-F4 and the section menu's items 1-4.
+    void scrollToSection (int item);
+
+    // The layout the timer runs after a resize, now.
+    void layoutSurface();
+
+    EditSurface* getSurface() const noexcept            { return surface.get(); }
+    CorButton* getResizeGrip() const noexcept                 { return grip.get(); }
+    HorScrollClass* getHorizontalScrollBar() const noexcept   { return horizontalBar.get(); }
+    VerScrollClass* getVerticalBar() const noexcept     { return verticalBar.get(); }
+    int getScrollValue() const;
+    bool isScrollBarShown() const;
+
+    void resized() override;
+    void paint (juce::Graphics& g) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+
+    static constexpr int layoutDelayMs = 10;
+    static constexpr int scrollStep = 1;
 
 private:
+    void timerCallback() override;
+    float editScale() const;
+
     VoxletAudioProcessor* owner;
-    std::unique_ptr<HorScrollClass> horizontalScroll;
-    std::unique_ptr<CorButton> resizeGrip;
     std::unique_ptr<EditSurface> surface;
+    std::unique_ptr<VerScrollClass> verticalBar;
+    std::unique_ptr<CorButton> grip;
+    std::unique_ptr<HorScrollClass> horizontalBar;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorPanel)
 };

@@ -1,0 +1,177 @@
+#include "editor/frontpanel/art/PanelCaptions.h"
+#include "editor/frontpanel/art/PanelText.h"
+#include "controls/look/Fonts.h"
+
+namespace
+{
+    using PanelText::Align;
+    using PanelText::Box;
+
+    struct Rect { int x, y, width, height; };
+
+    const juce::Colour background (0xff202124);
+    const juce::Colour outline (0xffbbbbbb);
+    const juce::Colour divider (0xffe6e2e2);
+
+    constexpr Rect sectionOutlines[] =
+    {
+        { 20, 31, 316, 88 }, { 20, 127, 316, 88 }, { 20, 223, 316, 88 }, { 368, 31, 327, 88 }, { 368, 127, 508, 88 },
+        { 727, 31, 251, 88 }, { 1010, 31, 358, 184 }, { 1400, 127, 333, 88 }, { 548, 223, 819, 88 },
+    };
+
+    // Gaps in the outlines behind the titles.
+    constexpr Rect titleGaps[] =
+    {
+        { 149, 24, 58, 10 }, { 160, 122, 35, 10 }, { 148, 216, 61, 10 }, { 494, 24, 74, 10 }, { 586, 122, 71, 10 },
+        { 832, 24, 42, 10 }, { 1168, 24, 41, 10 }, { 1539, 122, 54, 10 }, { 918, 216, 75, 10 },
+    };
+
+    constexpr Box titles[] =
+    {
+        { "POLY MODE", 21, 22, 313, 16 }, { "L F O", 21, 118, 313, 16 }, { "WHEEL MOD", 21, 214, 313, 16 },
+        { "OSCILLATOR A", 368, 22, 326, 16 }, { "OSCILLATOR B", 368, 118, 506, 16 }, { "MIXER", 727, 22, 249, 16 },
+        { "PROGRAMMER", 548, 214, 816, 16 }, { "FILTER", 1010, 22, 356, 16 }, { "AMPLIFIER", 1400, 118, 331, 16 },
+    };
+
+    constexpr Box captions[] =
+    {
+        { "FREQ A", 199, 38, 34, 16 }, { "PW A", 248, 38, 34, 16 }, { "FILTER", 297, 38, 34, 16 },
+        { "FLT", 1654, 41, 34, 16, Align::right }, { "LFO", 1696, 41, 34, 16, Align::left },
+        { "FLT", 1571, 41, 34, 16, Align::right }, { "LFO", 1611, 41, 34, 16, Align::left },
+        { "FILT ENV", 83, 91, 41, 16, Align::left }, { "OSC A", 167, 91, 41, 16, Align::left },
+        { "SOURCE AMOUNT", 70, 101, 67, 16 }, { "FREQUENCY", 379, 101, 59, 16 }, { "FREQUENCY", 378, 197, 59, 16 },
+        { "SHAPE", 483, 91, 41, 16 }, { "PULSE WIDTH", 571, 101, 59, 16 }, { "SYNC", 653, 91, 41, 16 },
+        { "OSC A", 739, 101, 59, 16 }, { "OSC B", 823, 101, 59, 16 }, { "NOISE", 907, 101, 59, 16 },
+        { "REV", 1012, 91, 41, 16 }, { "HALF", 1307, 41, 34, 16, Align::right }, { "FULL", 1347, 41, 34, 16, Align::left },
+        { "1/2", 995, 41, 34, 16, Align::right }, { "3", 1039, 41, 34, 16, Align::left }, { "KEYBOARD", 1324, 91, 41, 16 },
+        { "FREQUENCY", 115, 197, 59, 16 }, { "INITIAL AMOUNT", 26, 197, 69, 16 }, { "SHAPE", 244, 187, 41, 16 },
+        { "FINE", 463, 197, 59, 16 }, { "SHAPE", 592, 187, 41, 16 }, { "PULSE WIDTH", 703, 197, 59, 16 },
+        { "LO FREQ", 784, 187, 41, 16 }, { "KEYBOARD", 830, 187, 41, 16 }, { "VINTAGE", 913, 197, 59, 16 },
+        { "CUTOFF", 1074, 101, 59, 16 }, { "ATTACH", 1033, 197, 59, 16 }, { "DECAY", 1117, 197, 59, 16 },
+        { "RESONANCE", 1159, 101, 59, 16 }, { "SUSTAIN", 1201, 197, 59, 16 }, { "RELEASE", 1285, 197, 59, 16 },
+        { "ENVELOPE AMOUNT", 1234, 101, 79, 16 }, { "ATTACH", 1411, 197, 59, 16 }, { "DECAY", 1495, 197, 59, 16 },
+        { "SUSTAIN", 1579, 197, 59, 16 }, { "RELEASE", 1663, 197, 59, 16 }, { "VELOCITY", 1587, 91, 41, 16 },
+        { "AFTERTOUCH", 1661, 91, 63, 16 }, { "SOURCE MIX", 25, 293, 69, 16 }, { "LFO", 24, 283, 41, 16, Align::left },
+        { "NOISE", 83, 283, 41, 16, Align::left }, { "DESTINATION", 189, 283, 55, 16 }, { "FREQ A", 103, 230, 34, 16 },
+        { "FREQ B", 151, 230, 34, 16 }, { "PW B", 248, 230, 34, 16 }, { "FILTER", 295, 230, 34, 16 },
+        { "PW A", 200, 230, 34, 16 }, { "GLIDE RATE", 380, 293, 57, 16 }, { "UNISON", 460, 283, 57, 16 },
+        { "PRESET", 540, 283, 57, 16 }, { "RECORD", 613, 283, 57, 16 }, { "FACTORY", 684, 283, 57, 16 },
+        { "GROUP", 730, 283, 57, 16 }, { "BANK", 776, 283, 57, 16 }, { "SELECT", 730, 293, 57, 16 },
+        { "SELECT", 776, 293, 57, 16 }, { "GROUP|BANK|PRGM", 829, 283, 95, 16 }, { "PROGRAM SELECT", 1070, 293, 79, 16 },
+        { "GLOBALS", 1323, 283, 43, 16 }, { "RELEASE", 1419, 283, 43, 16 }, { "VOLUME", 1545, 293, 43, 16 },
+    };
+
+    constexpr Box programmerNumbers[] =
+    {
+        { "1", 939, 283, 20, 16 }, { "2", 985, 283, 20, 16 }, { "3", 1032, 283, 20, 16 }, { "4", 1077, 283, 20, 16 },
+        { "5", 1124, 283, 20, 16 }, { "6", 1170, 283, 20, 16 }, { "7", 1217, 283, 20, 16 }, { "8", 1263, 283, 20, 16 },
+    };
+
+    constexpr juce::uint32 grey = 0xffbbbbbb, white = 0xffffffff;
+    constexpr auto centred = Align::centred;
+
+    constexpr Box globalLabels[] =
+    {
+        { "MIDI Out", 1205, 222, 43, 16, centred, grey }, { "Local Cntr", 1250, 222, 43, 16, centred, grey },
+        { "MIDI SysEx", 1159, 222, 43, 16, centred, grey }, { "MIDI Control", 1112, 222, 43, 16, centred, grey },
+        { "Param Rec", 1066, 222, 43, 16, centred, white }, { "Param Xmit", 1020, 222, 43, 16, centred, white },
+        { "MIDI Channel", 973, 222, 43, 16, centred, white }, { "Transpose", 928, 222, 43, 16, centred, white },
+        { "Prg Dump", 1206, 232, 43, 16, centred, white }, { "AT Responce", 1158, 232, 43, 16, centred, white },
+        { "Vel Responce", 1111, 232, 43, 16, centred, white }, { "Alt Tuning", 1065, 232, 43, 16, centred, white },
+        { "Pedal Mode", 1019, 232, 43, 16, centred, white }, { "Sustain/Release", 967, 232, 54, 16, centred, white },
+        { "Pot Mode", 927, 232, 43, 16, centred, white }, { "Dec/ -", 738, 232, 43, 16, centred, white },
+        { "Inc/ +", 782, 232, 43, 16, centred, white },
+    };
+
+    constexpr Rect dividers[] =
+    {
+        { 218, 195, 30, 1 }, { 122, 291, 67, 1 }, { 244, 291, 67, 1 }, { 281, 195, 30, 1 }, { 31, 108, 34, 1 },
+        { 140, 108, 34, 1 }, { 478, 99, 10, 1 }, { 521, 99, 8, 1 }, { 566, 195, 29, 1 }, { 630, 195, 29, 1 },
+        { 931, 235, 358, 1 }, { 950, 300, 118, 1 }, { 1151, 300, 118, 1 }, { 351, 31, 1, 282 },
+    };
+
+    juce::Rectangle<float> scaled (const Rect& r, float s)
+    {
+        return { s * (float) r.x, s * (float) r.y, s * (float) r.width, s * (float) r.height };
+    }
+
+    constexpr float titleHeight = 11.0f;
+
+    juce::Font bold (float height)    { return Fonts::arialBlack (height); }
+    juce::Font plain (float height)   { return Fonts::arial (height); }
+
+    // A title drawn larger than the design's height at a small scale is wider
+    // than the gap behind it: the gap widens around its centre to the title.
+    juce::Rectangle<float> widenedForTitle (juce::Rectangle<float> gap, float s)
+    {
+        for (const auto& t : titles)
+        {
+            const auto box = PanelText::scaledBox (t, s).toFloat();
+
+            if (! box.contains (gap.getCentre()))
+                continue;
+
+            const auto height = PanelText::fittingHeight (t, s, titleHeight, t.height, bold);
+
+            if (height <= titleHeight * s)
+                return gap;
+
+            const auto width = bold (height).getStringWidthFloat (t.text) + 4.0f * s;
+            return gap.withSizeKeepingCentre (juce::jmax (gap.getWidth(), width), gap.getHeight());
+        }
+
+        return gap;
+    }
+
+    void paintOutlines (juce::Graphics& g, float s)
+    {
+        g.setColour (outline);
+
+        for (const auto& r : sectionOutlines)
+            g.drawRoundedRectangle (scaled (r, s), 10.0f * s, 2.0f * s);
+
+        g.setColour (background);
+
+        for (const auto& r : titleGaps)
+            g.fillRect (widenedForTitle (scaled (r, s), s));
+    }
+
+    template <size_t n>
+    std::vector<Box> listOf (const Box (&boxes)[n])
+    {
+        return { std::begin (boxes), std::end (boxes) };
+    }
+
+    void paintTexts (juce::Graphics& g, float s)
+    {
+        g.setColour (juce::Colours::white);
+        PanelText::drawAll (g, listOf (titles), s, titleHeight, bold);
+
+        // The programmer numbers share the captions' font and rows.
+        auto smallTexts = listOf (captions);
+        smallTexts.insert (smallTexts.end(), std::begin (programmerNumbers), std::end (programmerNumbers));
+
+        // The eight numbers keep one size, that of the most crowded.
+        auto rooms = PanelText::roomAbove (smallTexts);
+        const auto numbers = rooms.end() - (std::ptrdiff_t) std::size (programmerNumbers);
+        std::fill (numbers, rooms.end(), *std::min_element (numbers, rooms.end()));
+        PanelText::drawAll (g, smallTexts, rooms, s, 9.0f, bold);
+        PanelText::drawAll (g, listOf (globalLabels), s, 8.0f, plain);
+    }
+
+    void paintDividers (juce::Graphics& g, float s)
+    {
+        g.setColour (divider);
+
+        for (const auto& r : dividers)
+            g.drawRect (scaled (r, s), s);
+    }
+}
+
+void PanelArt::paintPanelCaptions (juce::Graphics& g, float s)
+{
+    g.fillAll (background);
+    paintOutlines (g, s);
+    paintTexts (g, s);
+    paintDividers (g, s);
+}

@@ -1,0 +1,52 @@
+#include "editor/frontpanel/art/ProgrammerButtons.h"
+#include "controls/buttons/PictureRegion.h"
+#include "controls/parameters/Scaled.h"
+
+namespace
+{
+    enum class Face { a, b, c };
+
+    struct Button { Face face; int x, y, height; };
+
+    constexpr Button buttons[] =
+    {
+        { Face::a, 556, 246, 35 }, { Face::b, 628, 246, 36 }, { Face::c, 700, 246, 35 }, { Face::c, 746, 246, 35 },
+        { Face::c, 983, 246, 35 }, { Face::c, 937, 246, 35 }, { Face::c, 1075, 246, 35 }, { Face::c, 792, 246, 35 },
+        { Face::c, 1121, 246, 35 }, { Face::c, 1167, 246, 35 }, { Face::c, 1213, 246, 35 }, { Face::c, 1259, 246, 35 },
+        { Face::c, 1029, 246, 35 }, { Face::c, 1329, 248, 35 },
+    };
+
+    const juce::Image& pictureOf (Face face, const PanelArt::ButtonPictures& pictures)
+    {
+        return face == Face::a ? pictures.a : face == Face::b ? pictures.b : pictures.c;
+    }
+
+    juce::Rectangle<float> scaled (float s, float x, float y, float w, float h)
+    {
+        return { s * x, s * y, s * w, s * h };
+    }
+}
+
+void PanelArt::paintProgrammerButtons (juce::Graphics& g, float s, const ButtonPictures& pictures,
+                                       const std::vector<juce::Point<int>>& switchPositions)
+{
+    g.setColour (juce::Colours::black);
+
+    for (const auto& b : buttons)
+    {
+        PictureRegion::draw (g, pictureOf (b.face, pictures), { 0, 0, 52, 70 },
+                             Scaled::rect (s, (float) b.x, (float) b.y, 26.0f, (float) b.height));
+        paintButtonFrame (g, s, b.x, 246);
+    }
+
+    for (const auto& p : switchPositions)
+        paintButtonFrame (g, s, p.x, p.y);
+}
+
+void PanelArt::paintButtonFrame (juce::Graphics& g, float s, int x, int y)
+{
+    const auto fx = (float) x, fy = (float) y;
+    g.drawRect (scaled (s, fx - 1.0f, fy - 1.0f, 28.0f, 37.0f), 1.4f * s);
+    g.fillRoundedRectangle (scaled (s, fx + 1.0f, fy + 32.0f, 28.0f, 6.0f), 4.0f * s);
+    g.fillRoundedRectangle (scaled (s, fx + 23.0f, fy + 1.0f, 6.0f, 37.0f), 4.0f * s);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+#include <vector>
+
+// The third art painter: the programmer section's button pictures, each with
+// its frame, then a frame around every switch-type parameter control.
+namespace PanelArt
+{
+    struct ButtonPictures
+    {
+        juce::Image a, b, c;     // 52 x 70 each
+    };
+
+    // switchPositions: the unscaled top-left corners of the framed controls.
+    void paintProgrammerButtons (juce::Graphics& g, float scale, const ButtonPictures& pictures,
+                                 const std::vector<juce::Point<int>>& switchPositions);
+
+    // A button's shadow frame at the unscaled (x, y), in the current colour.
+    void paintButtonFrame (juce::Graphics& g, float scale, int x, int y);
+
+    // List positions of the surface's controls that get a frame.
+    inline constexpr int framedControlPositions[] =
+    {
+        3, 4, 5, 6, 7, 10, 11, 12, 19, 20, 23, 24, 25, 27, 28, 29, 30, 31, 34, 35, 36, 38, 41, 51, 52,
+    };
+}
