@@ -1,0 +1,43 @@
+#pragma once
+
+#include "controls/buttons/StsBut.h"
+#include "editor/editbar/EnvPanel.h"
+#include "editor/editbar/LCD_Comp.h"
+
+class VoxletAudioProcessor;
+
+// The strip under the front panel: the program display, the instrument's model
+// badge and the "ENVELOPES" button, which the owner hears to show or hide the
+// envelope panel.
+class EditBar : public juce::Component,
+                public juce::ChangeBroadcaster
+{
+public:
+    explicit EditBar (VoxletAudioProcessor* owner);
+    ~EditBar() override;
+
+    // The display shows the current group, program, name and category.
+    void refreshDisplay();
+
+    // Shows or hides the envelope panel and repaints the bar.
+    void toggleEnvelopePanel();
+
+    // Where the model badge goes: right-aligned 20 px from the edge, but never
+    // over the open envelope panel or the display.
+    juce::Rectangle<int> modelBadgeBounds() const;
+
+    void paint (juce::Graphics& g) override;
+
+    static constexpr int envelopesButtonId = 818;
+    static constexpr int barHeight = 100;
+
+    VoxletAudioProcessor* owner;
+    juce::Image panelStrip;
+    StsBut envelopesButton { "ENVELOPES", envelopesButtonId, StsBut::framedStyle };
+    LCD_Comp display;
+    juce::Image modelBadge;
+    EnvPanel envelopePanel;
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditBar)
+};
