@@ -20,6 +20,7 @@ EnvPanel::EnvPanel (VoxletAudioProcessor* ownerProcessor)
       amplifierGraph (ownerProcessor->deviceModel.sharedImages),
       filterGraph (ownerProcessor->deviceModel.sharedImages)
 {
+    owner->deviceModel.sharedImages.loadEnvelopeBackground();
     amplifierGraph.section = Envel::amplifierSection;
     filterGraph.section = Envel::filterSection;
 
