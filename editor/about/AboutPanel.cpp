@@ -18,12 +18,11 @@ AboutPanel::~AboutPanel()
     stopTimer();
 }
 
-void AboutPanel::place (int editorWidth, int editorHeight)
+void AboutPanel::placeInEditor (int editorWidth, int editorHeight)
 {
     setBounds (0, 0, editorWidth, editorHeight);
     x0 = (editorWidth - boxWidth) / 2;
     y0 = (editorHeight - boxHeight) / 3;
-    toFront (false);
     repaint();
 }
 

@@ -8,7 +8,7 @@
 // optional close timer.
 class AboutPanel : public juce::Component,
                    public juce::ChangeBroadcaster,
-                   private juce::Timer
+                   public juce::Timer
 {
 public:
     // A close time above 0 closes the box after that many milliseconds; the
@@ -18,7 +18,7 @@ public:
 
     // Takes the editor's size; the picture sits centred across and a third
     // down the 600 x 460 box, at negative offsets in a small editor.
-    void place (int editorWidth, int editorHeight);
+    void placeInEditor (int editorWidth, int editorHeight);
 
     // Stops the close timer when it runs.
     void stopCloseTimer();
@@ -33,13 +33,12 @@ public:
 
     void paint (juce::Graphics& g) override;
     void mouseDown (const juce::MouseEvent&) override;
+    void timerCallback() override;
 
     static constexpr int boxWidth = 600, boxHeight = 460;
     static constexpr const char* aboutLine = "Quendrel: editor, librarian and MIDI link for the Halvern Dorizar~5/10";
 
 private:
-    void timerCallback() override;
-
     juce::String version;
     juce::Image picture;
     int x0 = 0, y0 = 0;

@@ -46,12 +46,6 @@ void EditBar::refreshDisplay()
                     ProgramDisplayName::fromRecord (buffer), categoryName (category), {}, {});
 }
 
-void EditBar::toggleEnvelopePanel()
-{
-    envelopePanel.setVisible (! envelopePanel.isVisible());
-    repaint();
-}
-
 juce::Rectangle<int> EditBar::modelBadgeBounds() const
 {
     const auto leftLimit = envelopePanel.isVisible() ? envelopePanel.getRight() : display.getRight() + 10;

@@ -19,12 +19,13 @@ public:
     // The display shows the current group, program, name and category.
     void refreshDisplay();
 
-    // Shows or hides the envelope panel and repaints the bar.
-    void toggleEnvelopePanel();
-
     // Where the model badge goes: right-aligned 20 px from the edge, but never
     // over the open envelope panel or the display.
     juce::Rectangle<int> modelBadgeBounds() const;
+
+    LCD_Comp* getDisplay() noexcept          { return &display; }
+    StsBut* getEnvelopesButton() noexcept    { return &envelopesButton; }
+    EnvPanel* getEnvPanel() noexcept         { return &envelopePanel; }
 
     void paint (juce::Graphics& g) override;
 

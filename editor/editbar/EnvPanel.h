@@ -16,6 +16,9 @@ public:
     // Both graphs take their stages from the edit buffer.
     void refreshFromProgram();
 
+    Envel* getFilterGraph() noexcept     { return &filterGraph; }
+    Envel* getAmplifierGraph() noexcept  { return &amplifierGraph; }
+
     void paint (juce::Graphics& g) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
 

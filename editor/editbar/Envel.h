@@ -10,7 +10,7 @@ class StsResor;
 // values into the section's parameter controls.
 class Envel : public juce::Component,
               public juce::ChangeBroadcaster,
-              private juce::Timer
+              public juce::Timer
 {
 public:
     // The codes left in `code` before each change message.
@@ -37,7 +37,6 @@ public:
     // merged, so the owner takes these to send exactly what moved.
     int takeChangedStages() noexcept             { return std::exchange (changedStages, 0); }
 
-    int getCode() const noexcept                 { return code; }
     bool isDragging() const noexcept             { return dragging; }
     const EnvelopeShape::Corners& getCorners() const noexcept { return corners; }
 
@@ -47,9 +46,13 @@ public:
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
     void mouseUp (const juce::MouseEvent& e) override;
+    void timerCallback() override;
 
     static constexpr int attackBit = 1, decayBit = 2, sustainBit = 4, releaseBit = 8;
     static constexpr int finishDelayMs = 100;
+
+    // The last EnvelCode.
+    int code = 0;
 
     // Written one at a time by the edit surface, which then calls
     // computeEnvelopeShape and repaints.
@@ -59,12 +62,10 @@ public:
     const float minimumEditScale = 0.6f;
 
 private:
-    void timerCallback() override;
     void report (int newCode);
     static int stagesThatDiffer (const EnvelopeStages& a, const EnvelopeStages& b);
 
     StsResor& images;
-    int code = 0;
     int changedStages = 0;
     juce::Path curve;
     EnvelopeShape::Corners corners {};

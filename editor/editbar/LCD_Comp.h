@@ -24,7 +24,7 @@ public:
     int getGroup() const noexcept                       { return group; }
     int getProgram() const noexcept                     { return program; }
     int getCategory() const noexcept                    { return category; }
-    const juce::String& getName() const noexcept        { return name; }
+    const juce::String& getNameText() const noexcept    { return name; }
     const juce::String& getCategoryText() const noexcept { return categoryText; }
     const juce::String& getLocationText() const noexcept { return locationText; }
 

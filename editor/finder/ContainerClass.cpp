@@ -45,6 +45,16 @@ ContainerClass::ContainerClass (VoxletAudioProcessor* ownerProcessor)
 
 ContainerClass::~ContainerClass() = default;
 
+void ContainerClass::startSearch()
+{
+    prepareFields();
+
+    if (isShowing())
+        grabKeyboardFocus();
+
+    buildProgramList();
+}
+
 void ContainerClass::prepareFields()
 {
     for (auto* field : { &keynum, &searchField })

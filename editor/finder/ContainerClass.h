@@ -16,10 +16,9 @@ public:
     explicit ContainerClass (VoxletAudioProcessor* owner);
     ~ContainerClass() override;
 
-    // Both fields visible and read-only, the caret placed, the list taken from
-    // the program groups.
-    void prepareFields();
-    void buildProgramList();
+    // Both fields visible and read-only, the caret placed, the keyboard focus
+    // taken and the list built from the program groups.
+    void startSearch();
 
     void runNameSearch (const juce::String& text);
     void moveSelection (int delta);
@@ -40,6 +39,8 @@ public:
     static constexpr juce::uint32 backgroundColour = 0xcc000000;
 
 private:
+    void prepareFields();
+    void buildProgramList();
     void showSearchState();
     void selectHighlighted();
     void paintMatchRows (juce::Graphics& g);

@@ -10,7 +10,7 @@ namespace
         return [=] (Snapshot::Context&) -> std::unique_ptr<juce::Component>
         {
             auto box = std::make_unique<AboutPanel> ("1.4.1", 0, model);
-            box->place (width, height);
+            box->placeInEditor (width, height);
             return std::make_unique<SceneBackdrop::Backdrop> (std::move (box), juce::Colour (0xff6a6f78), 0);
         };
     }

@@ -42,7 +42,7 @@ namespace
             bar->envelopePanel.refreshFromProgram();
 
             if (envelopesOpen)
-                bar->toggleEnvelopePanel();
+                bar->getEnvPanel()->setVisible (true);
 
             return bar;
         };

@@ -17,8 +17,7 @@ namespace
         {
             auto finder = std::make_unique<ContainerClass> (&context.processor());
             finder->setBounds (0, 0, width, height);
-            finder->prepareFields();
-            finder->buildProgramList();
+            finder->startSearch();
 
             for (const char* c = typed; *c != 0; ++c)
                 finder->keyPressed (altKey (*c));
