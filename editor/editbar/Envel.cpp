@@ -92,14 +92,11 @@ void Envel::mouseDrag (const juce::MouseEvent& e)
 
     lastPosition = p;
 
-    const auto before = getStages();
-    const auto after = EnvelopeShape::dragged (before, atPress, handle, dx, dy);
-    const auto changed = stagesThatDiffer (before, after);
+    const auto after = EnvelopeShape::dragged (getStages(), atPress, handle, dx, dy);
 
-    if (changed == 0)
+    if (after == getStages())
         return;
 
-    changedStages |= changed;
     setStages (after);
     report (stagesChanged);
 }
@@ -123,10 +120,4 @@ void Envel::report (int newCode)
 {
     code = newCode;
     sendChangeMessage();
-}
-
-int Envel::stagesThatDiffer (const EnvelopeStages& a, const EnvelopeStages& b)
-{
-    return (a.attack != b.attack ? attackBit : 0) | (a.decay != b.decay ? decayBit : 0)
-         | (a.sustain != b.sustain ? sustainBit : 0) | (a.release != b.release ? releaseBit : 0);
 }

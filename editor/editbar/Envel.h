@@ -32,11 +32,6 @@ public:
     void setStages (const EnvelopeStages& stages);
     EnvelopeStages getStages() const noexcept    { return { attack, decay, sustain, release }; }
 
-    // The stages drag steps changed since the last call, as bits 1 attack,
-    // 2 decay, 4 sustain, 8 release, then cleared. Change messages may arrive
-    // merged, so the owner takes these to send exactly what moved.
-    int takeChangedStages() noexcept             { return std::exchange (changedStages, 0); }
-
     bool isDragging() const noexcept             { return dragging; }
     const EnvelopeShape::Corners& getCorners() const noexcept { return corners; }
 
@@ -48,7 +43,6 @@ public:
     void mouseUp (const juce::MouseEvent& e) override;
     void timerCallback() override;
 
-    static constexpr int attackBit = 1, decayBit = 2, sustainBit = 4, releaseBit = 8;
     static constexpr int finishDelayMs = 100;
 
     // The last EnvelCode.
@@ -63,10 +57,8 @@ public:
 
 private:
     void report (int newCode);
-    static int stagesThatDiffer (const EnvelopeStages& a, const EnvelopeStages& b);
 
     StsResor& images;
-    int changedStages = 0;
     juce::Path curve;
     EnvelopeShape::Corners corners {};
     EnvelopeStages atPress;
