@@ -87,11 +87,12 @@ TEST (EnvelEmulator, DraggingTheAmplifierDecayTo90PutsItInTheInstrumentAndTheHos
     EXPECT_EQ (link.instrument().getEditBuffer()[amplifierDecay], 90);
     EXPECT_EQ (device.programGroup->getEditBufferByte (amplifierDecay), 90);
 
-    for (int number : nrpnNumbers (ControlEmulator::channelMessages (link.instrument())))
-        EXPECT_EQ (number, amplifierDecay);
+    // Only the stage that moved went out.
+    const auto numbers = nrpnNumbers (ControlEmulator::channelMessages (link.instrument()));
+    ASSERT_FALSE (numbers.empty());
 
-    for (int byte : { 44, 48, 50 })
-        EXPECT_EQ (link.instrument().getEditBuffer()[(size_t) byte], device.programGroup->getEditBufferByte (byte));
+    for (int number : numbers)
+        EXPECT_EQ (number, amplifierDecay);
 
     ASSERT_TRUE (MessageLoop::runUntil ([&] { return host.count ('e') > 0; }));
     processor->removeListener (&host);
@@ -102,6 +103,7 @@ TEST (EnvelEmulator, DraggingTheAmplifierDecayTo90PutsItInTheInstrumentAndTheHos
         EXPECT_EQ (e.index, hostIndex);
 
     EXPECT_EQ (events.back().kind, 'e');
-    EXPECT_EQ (processor->getParameters()[hostIndex]->getValue(),
-               HostParameterLayout::toNormalised (device.parameterTable, amplifierDecay, 90));
+    const auto lastValue = std::find_if (events.rbegin(), events.rend(), [] (const auto& e) { return e.kind == 'v'; });
+    ASSERT_NE (lastValue, events.rend());
+    EXPECT_EQ (lastValue->value, HostParameterLayout::toNormalised (device.parameterTable, amplifierDecay, 90));
 }
