@@ -36,7 +36,7 @@ public:
     void timerCallback() override;
 
     static constexpr int boxWidth = 600, boxHeight = 460;
-    static constexpr const char* aboutLine = "Quendrel: editor, librarian and MIDI link for the Halvern Dorizar~5/10";
+    static constexpr const char* aboutLine = "Editor and librarian for the Halvern Dorizar~5/10";
 
 private:
     juce::String version;

@@ -5,6 +5,7 @@
 namespace
 {
     constexpr int rowMargin = 36;
+    constexpr int helpX = 20, helpTop = 20, helpLineHeight = 20, helpWidth = 300;
 
     const char* const helpLines[]
     {
@@ -40,11 +41,15 @@ void ContainerClass::paintMatchRows (juce::Graphics& g)
     const auto r = searchField.getHeight() + 2;
     const auto selected = search.getSelectedIndex();
 
+    // In a narrow editor the rows keep below the help lines instead of running over them.
+    const auto helpBottom = helpTop + helpLineHeight * (int) std::size (helpLines);
+    const auto top = sx - 55 < helpX + helpWidth ? juce::jmax (rowMargin, helpBottom - 1) : rowMargin;
+
     for (int i = 0; i < matches.size(); ++i)
     {
         const auto y = sy - r * selected + r * i;
 
-        if (y <= rowMargin || y >= getHeight() - rowMargin)
+        if (y <= top || y >= getHeight() - rowMargin)
             continue;
 
         const auto& entry = matches[i];
@@ -66,11 +71,11 @@ void ContainerClass::paintHelp (juce::Graphics& g)
 {
     g.setFont (Fonts::arial (14.0f));
     g.setColour (juce::Colour (0xddffffff));
-    int y = 20;
+    int y = helpTop;
 
     for (const auto* line : helpLines)
     {
-        g.drawText (line, 20, y, 300, 20, juce::Justification::centredLeft, true);
-        y += 20;
+        g.drawText (line, helpX, y, helpWidth, helpLineHeight, juce::Justification::centredLeft, true);
+        y += helpLineHeight;
     }
 }
