@@ -1,8 +1,63 @@
 #include "editor/about/AboutPanel.h"
+#include "controls/images/Pictures.h"
+#include "controls/look/Fonts.h"
 
-AboutPanel::AboutPanel (const juce::String& versionText, int, int) : version (versionText) {}
-
-void AboutPanel::placeInEditor (int w, int h)
+AboutPanel::AboutPanel (const juce::String& versionText, int closeTimeMs, int modelValue)
+    : version (versionText),
+      picture (Pictures::get (modelValue != 0 ? PictureId::aboutDorizar10 : PictureId::aboutDorizar5))
 {
-    setBounds (0, 0, w, h);
+    if (closeTimeMs > 0)
+    {
+        closeTimerRunning = true;
+        startTimer (juce::jmax (1, closeTimeMs));
+    }
+}
+
+AboutPanel::~AboutPanel()
+{
+    stopTimer();
+}
+
+void AboutPanel::placeInEditor (int editorWidth, int editorHeight)
+{
+    setBounds (0, 0, editorWidth, editorHeight);
+    x0 = (editorWidth - boxWidth) / 2;
+    y0 = (editorHeight - boxHeight) / 3;
+    repaint();
+}
+
+void AboutPanel::stopCloseTimer()
+{
+    closeTimerRunning = false;
+    stopTimer();
+}
+
+juce::String AboutPanel::getVersionLine() const
+{
+    return "Version " + version + " - October 16, 2023";
+}
+
+void AboutPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xaa000000));
+
+    if (picture.isValid())
+        g.drawImageAt (picture, x0, y0);
+
+    g.setColour (juce::Colours::white);
+    g.setFont (Fonts::arial (14.0f));
+    g.drawText (aboutLine, aboutLineBounds(), juce::Justification::centredLeft, true);
+    g.setFont (Fonts::arial (15.0f));
+    g.drawText (getVersionLine(), versionLineBounds(), juce::Justification::centredLeft, true);
+}
+
+void AboutPanel::mouseDown (const juce::MouseEvent&)
+{
+    sendChangeMessage();
+}
+
+void AboutPanel::timerCallback()
+{
+    stopCloseTimer();
+    sendChangeMessage();
 }

@@ -1,21 +1,68 @@
 #include "editor/editbar/EditBar.h"
-#include "controls/buttons/StsBut.h"
-#include "editor/editbar/EnvPanel.h"
-#include "editor/editbar/LCD_Comp.h"
+#include "controls/images/Pictures.h"
+#include "engine/files/PreferencesLayout.h"
+#include "engine/parameters/ValueTexts.h"
+#include "engine/processor/VoxletAudioProcessor.h"
+#include "engine/programs/ProgramDisplayName.h"
 
-EditBar::EditBar (VoxletAudioProcessor* o)
-    : owner (o),
-      envelopesButton (std::make_unique<StsBut> ("ENVELOPES", 818, StsBut::framedStyle)),
-      display (std::make_unique<LCD_Comp> (o, true)),
-      envPanel (std::make_unique<EnvPanel> (o))
+namespace
 {
-    envelopesButton->setButtonBounds (100, 80, 86, 16, true);
-    addAndMakeVisible (*envelopesButton);
-    addAndMakeVisible (*display);
-    addChildComponent (*envPanel);
-    setSize (1024, 100);
+    PictureId badgeFor (const MidiCntrState& device)
+    {
+        return device.getPreferenceInt (PreferencesLayout::panelModel) != 0 ? PictureId::modelBadge10
+                                                                             : PictureId::modelBadge5;
+    }
+}
+
+EditBar::EditBar (VoxletAudioProcessor* ownerProcessor)
+    : owner (ownerProcessor),
+      panelStrip (Pictures::get (PictureId::panelStrip)),
+      display (ownerProcessor, true),
+      modelBadge (Pictures::get (badgeFor (ownerProcessor->deviceModel))),
+      envelopePanel (ownerProcessor)
+{
+    envelopesButton.setButtonBounds (100, 80, 86, 16, true);
+    addAndMakeVisible (envelopesButton);
+
+    display.setTopLeftPosition (16, 24);
+    addAndMakeVisible (display);
+
+    envelopePanel.setBounds (220, 4, 500, 100);
+    addAndMakeVisible (envelopePanel);
+    envelopePanel.setVisible (false);
+
+    setSize (1024, barHeight);
 }
 
 EditBar::~EditBar() = default;
 
-void EditBar::refreshDisplay() {}
+void EditBar::refreshDisplay()
+{
+    auto& device = owner->deviceModel;
+    const auto buffer = device.programGroup->getEditBuffer();
+    const auto category = ProgramDisplayName::categoryOf (buffer);
+
+    display.setAll (device.currentGroup.load(), device.currentProgram.load(), category,
+                    ProgramDisplayName::fromRecord (buffer), categoryName (category), {}, {});
+}
+
+juce::Rectangle<int> EditBar::modelBadgeBounds() const
+{
+    const auto leftLimit = envelopePanel.isVisible() ? envelopePanel.getRight() : display.getRight() + 10;
+    return { juce::jmax (getWidth() - 320, leftLimit), 20, 300, 60 };
+}
+
+void EditBar::paint (juce::Graphics& g)
+{
+    if (panelStrip.isValid())
+        g.drawImage (panelStrip, getLocalBounds().toFloat());
+
+    g.fillAll (juce::Colour (0x66010101));
+    g.setColour (juce::Colour (0xff010101));
+    g.fillRect (0, 0, getWidth(), 1);
+    g.setColour (juce::Colour (0xff050505));
+    g.fillRect (0, 1, getWidth(), 1);
+
+    if (modelBadge.isValid())
+        g.drawImage (modelBadge, modelBadgeBounds().toFloat());
+}

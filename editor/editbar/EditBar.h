@@ -1,14 +1,14 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "controls/buttons/StsBut.h"
+#include "editor/editbar/EnvPanel.h"
+#include "editor/editbar/LCD_Comp.h"
 
 class VoxletAudioProcessor;
-class LCD_Comp;
-class EnvPanel;
-class StsBut;
 
-// The strip under the edit area: program display, ENVELOPES button, model
-// badge and the envelope panel.
+// The strip under the front panel: the program display, the instrument's model
+// badge and the "ENVELOPES" button, which the owner hears to show or hide the
+// envelope panel.
 class EditBar : public juce::Component,
                 public juce::ChangeBroadcaster
 {
@@ -16,17 +16,29 @@ public:
     explicit EditBar (VoxletAudioProcessor* owner);
     ~EditBar() override;
 
+    // The display shows the current group, program, name and category.
     void refreshDisplay();
 
-    LCD_Comp* getDisplay() const noexcept          { return display.get(); }
-    StsBut* getEnvelopesButton() const noexcept    { return envelopesButton.get(); }
-    EnvPanel* getEnvPanel() const noexcept         { return envPanel.get(); }
+    // Where the model badge goes: right-aligned 20 px from the edge, but never
+    // over the open envelope panel or the display.
+    juce::Rectangle<int> modelBadgeBounds() const;
+
+    LCD_Comp* getDisplay() noexcept          { return &display; }
+    StsBut* getEnvelopesButton() noexcept    { return &envelopesButton; }
+    EnvPanel* getEnvPanel() noexcept         { return &envelopePanel; }
+
+    void paint (juce::Graphics& g) override;
+
+    static constexpr int envelopesButtonId = 818;
+    static constexpr int barHeight = 100;
+
+    VoxletAudioProcessor* owner;
+    juce::Image panelStrip;
+    StsBut envelopesButton { "ENVELOPES", envelopesButtonId, StsBut::framedStyle };
+    LCD_Comp display;
+    juce::Image modelBadge;
+    EnvPanel envelopePanel;
 
 private:
-    VoxletAudioProcessor* owner;
-    std::unique_ptr<StsBut> envelopesButton;
-    std::unique_ptr<LCD_Comp> display;
-    std::unique_ptr<EnvPanel> envPanel;
-
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditBar)
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "editor/editbar/Envel.h"
 
 class VoxletAudioProcessor;
-class Envel;
 
-// The two envelope graphs of the edit bar.
+// The panel of the two envelope graphs under their captions: the filter
+// envelope on the left, the amplifier envelope on the right.
 class EnvPanel : public juce::Component,
                  public juce::ChangeListener
 {
@@ -13,16 +13,23 @@ public:
     explicit EnvPanel (VoxletAudioProcessor* owner);
     ~EnvPanel() override;
 
+    // Both graphs take their stages from the edit buffer.
     void refreshFromProgram();
 
-    Envel* getFilterGraph() const noexcept     { return filterGraph.get(); }
-    Envel* getAmplifierGraph() const noexcept  { return amplifierGraph.get(); }
+    Envel* getFilterGraph() noexcept     { return &filterGraph; }
+    Envel* getAmplifierGraph() noexcept  { return &amplifierGraph; }
 
+    void paint (juce::Graphics& g) override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
 
-private:
-    VoxletAudioProcessor* owner;
-    std::unique_ptr<Envel> amplifierGraph, filterGraph;
+    // Edit-buffer bytes of attack, decay, sustain and release.
+    static constexpr int filterStageBytes[4] { 43, 45, 47, 49 };
+    static constexpr int amplifierStageBytes[4] { 44, 46, 48, 50 };
 
+    VoxletAudioProcessor* owner;
+    Envel amplifierGraph;
+    Envel filterGraph;
+
+private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EnvPanel)
 };

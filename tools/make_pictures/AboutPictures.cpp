@@ -54,8 +54,9 @@ juce::Image Painters::aboutInstrument (bool ten)
     Graphics g (image);
     fillVertical (g, { 0.0f, 0.0f, 512.0f, 400.0f }, Colour (0xff1b1e22), Colour (0xff050607));
 
-    // body: the ten-voice model is deeper and has a second row of controls
-    const float top = ten ? 78.0f : 104.0f;
+    // body: the ten-voice model has a third row of controls, packed closer so
+    // the space above the body stays free for the about box's version line
+    const float top = 104.0f;
     const float panelBottom = 236.0f;
     const auto body = Rectangle<float> (36.0f, top, 440.0f, 300.0f - top + 36.0f);
     g.setColour (juce::Colours::black.withAlpha (0.6f));
@@ -74,9 +75,11 @@ juce::Image Painters::aboutInstrument (bool ten)
     g.fillRect (70.0f, top + 26.0f, strokeTextWidth (ten ? "DORIZAR-10" : "DORIZAR-5", 12.0f), 2.0f);
 
     const int rows = ten ? 3 : 2;
+    const float firstRowY = ten ? panelBottom - 26.0f : panelBottom - 30.0f;
+    const float rowStep = ten ? 34.0f : 42.0f;
     for (int row = 0; row < rows; ++row)
     {
-        const float y = panelBottom - 30.0f - 42.0f * (float) row;
+        const float y = firstRowY - rowStep * (float) row;
         for (int i = 0; i < 13; ++i)
         {
             const float x = 84.0f + 28.5f * (float) i;

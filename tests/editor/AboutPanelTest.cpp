@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "controls/images/Pictures.h"
+#include "editor/about/AboutPanel.h"
+#include "support/MessageLoop.h"
+#include "tests/controls/ControlMouse.h"
+
+// The about box: its texts, where the picture goes in editors of every size,
+// and the two ways it asks to be closed.
+namespace
+{
+struct MessageCounter : juce::ChangeListener
+{
+    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
+    int count = 0;
+};
+}
+
+TEST (AboutPanel, VersionLineAndPictureOfTheModel)
+{
+    AboutPanel five ("1.4.1", 0, 0), ten ("1.4.1", 0, 1), tenAgain ("1.4.1", 0, -3);
+
+    EXPECT_EQ (five.getVersionLine(), "Version 1.4.1 - October 16, 2023");
+    EXPECT_TRUE (five.getPicture() == Pictures::get (PictureId::aboutDorizar5));
+    EXPECT_TRUE (ten.getPicture() == Pictures::get (PictureId::aboutDorizar10));
+    EXPECT_TRUE (tenAgain.getPicture() == Pictures::get (PictureId::aboutDorizar10));
+    EXPECT_EQ (five.getPicture().getBounds(), juce::Rectangle<int> (0, 0, 512, 400));
+}
+
+TEST (AboutPanel, PictureIsCentredAcrossAndAThirdDownEvenOffTheEdges)
+{
+    const struct { int w, h, x0, y0; } cases[]
+    {
+        { 1000, 644, 200, 61 },
+        { 2426, 644, 913, 61 },
+        { 600, 460, 0, 0 },
+        { 454, 298, -73, -54 },     // a small editor cuts the picture's left and top
+    };
+
+    AboutPanel box ("1.4.1", 0, 0);
+
+    for (const auto& c : cases)
+    {
+        box.placeInEditor (c.w, c.h);
+        EXPECT_EQ (box.getBounds(), juce::Rectangle<int> (0, 0, c.w, c.h));
+        EXPECT_EQ (box.getPictureOrigin(), juce::Point<int> (c.x0, c.y0)) << c.w << " x " << c.h;
+        EXPECT_EQ (box.versionLineBounds(), juce::Rectangle<int> (c.x0 + 244, c.y0 + 84, 252, 30));
+        EXPECT_EQ (box.aboutLineBounds(), juce::Rectangle<int> (c.x0 + 156, c.y0 + 356, 412, 30));
+    }
+}
+
+TEST (AboutPanel, APressAsksToClose)
+{
+    AboutPanel box ("1.4.1", 0, 0);
+    MessageCounter messages;
+    box.addChangeListener (&messages);
+    box.placeInEditor (1000, 644);
+
+    box.mouseDown (ControlMouse::right (box, { 990, 640 }));
+
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return messages.count == 1; }, 2000));
+    EXPECT_FALSE (box.isCloseTimerRunning());
+    box.removeChangeListener (&messages);
+}
+
+TEST (AboutPanel, CloseTimeAboveZeroAsksToCloseOnceWithoutAPress)
+{
+    AboutPanel timed ("1.4.1", 20, 0), untimed ("1.4.1", 0, 0);
+    MessageCounter messages;
+    timed.addChangeListener (&messages);
+    untimed.addChangeListener (&messages);
+
+    EXPECT_TRUE (timed.isCloseTimerRunning());
+    EXPECT_FALSE (untimed.isTimerRunning());
+    ASSERT_TRUE (MessageLoop::runUntil ([&] { return messages.count == 1; }, 2000));
+    MessageLoop::runFor (80);
+
+    EXPECT_EQ (messages.count, 1);
+    EXPECT_FALSE (timed.isCloseTimerRunning());
+    EXPECT_FALSE (timed.isTimerRunning());
+    timed.removeChangeListener (&messages);
+    untimed.removeChangeListener (&messages);
+}
