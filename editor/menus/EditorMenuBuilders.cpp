@@ -1,0 +1,76 @@
+#include "editor/menus/EditorMenuBuilders.h"
+#include "editor/menus/EditorMenuTables.h"
+#include "engine/programs/ProgramRecord.h"
+
+#include <iterator>
+
+namespace EditorMenus
+{
+juce::PopupMenu mainMenu (const juce::String& editBufferName)
+{
+    return buildMenuFromRows (EditorMenuTables::mainMenu, [&] (int) { return editBufferName; });
+}
+
+juce::PopupMenu editMenu (const juce::String& editBufferName, const juce::String& clipboardName)
+{
+    return buildMenuFromRows (EditorMenuTables::editMenu, [&] (int id)
+    {
+        return id == EditMenuId::copyProgram ? editBufferName : clipboardName;
+    });
+}
+
+juce::PopupMenu sendMenu (const juce::String& editBufferName, const juce::String& hostProgramName)
+{
+    return buildMenuFromRows (EditorMenuTables::sendMenu, [&] (int id)
+    {
+        return id == SendMenuId::currentPreset ? editBufferName : hostProgramName;
+    });
+}
+
+juce::PopupMenu sectionMenu()
+{
+    return buildMenuFromRows (EditorMenuTables::sectionMenu);
+}
+
+juce::PopupMenu modelMenu()
+{
+    return buildMenuFromRows (EditorMenuTables::modelMenu);
+}
+
+juce::PopupMenu programMenu (const juce::String& slotName, const juce::String& clipboardName)
+{
+    return buildMenuFromRows (EditorMenuTables::programMenu, [&] (int id)
+    {
+        return id == ProgramMenuId::paste ? clipboardName : slotName;
+    });
+}
+
+juce::PopupMenu groupMenu (int group)
+{
+    const bool userGroup = juce::isPositiveAndBelow (group, ProgramRecord::numUserGroups);
+    const auto rows = userGroup ? std::size (EditorMenuTables::groupMenu) : EditorMenuTables::groupMenuFactoryRows;
+
+    return buildMenuFromRows (EditorMenuTables::groupMenu, rows, [group] (int) { return juce::String (group + 1); });
+}
+
+juce::PopupMenu groupFileMenu()
+{
+    return buildMenuFromRows (EditorMenuTables::groupFileMenu);
+}
+
+juce::PopupMenu transferMenu (int currentGroup)
+{
+    return buildMenuFromRows (EditorMenuTables::transferMenu, [currentGroup] (int)
+    {
+        return transferGroupText (currentGroup) + " to:";
+    });
+}
+
+juce::String transferGroupText (int group)
+{
+    if (! juce::isPositiveAndBelow (group, (int) std::size (EditorMenuTables::transferGroupTexts)))
+        return {};
+
+    return EditorMenuTables::transferGroupTexts[group];
+}
+}
