@@ -73,4 +73,25 @@ juce::String transferGroupText (int group)
 
     return EditorMenuTables::transferGroupTexts[group];
 }
+
+TransferChoice transferChoice (int id)
+{
+    using namespace TransferMenuId;
+
+    if (id >= firstReceiveGroup && id <= lastReceiveGroup)
+        return { 0, id - firstReceiveGroup };
+
+    if (id >= firstTransmitToGroup && id <= lastTransmitToGroup)
+        return { 100, id - firstTransmitToGroup };
+
+    switch (id)
+    {
+        case receiveAllGroups:      return { 9, 0 };
+        case receiveUserGroups:     return { 7, 0 };
+        case receiveFactoryGroups:  return { 8, 0 };
+        case transmitUserGroups:    return { 107, 0 };
+        case transmitFactoryGroups: return { 108, 0 };
+        default:                    return {};
+    }
+}
 }

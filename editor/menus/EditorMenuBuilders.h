@@ -22,4 +22,13 @@ namespace EditorMenus
 
     // The transfer menu's text of a group 0-9; empty for any other number.
     juce::String transferGroupText (int group);
+
+    // The transfer a transfer menu item starts; kind -1 for an id that is no item.
+    struct TransferChoice
+    {
+        int kind = -1;
+        int group = 0;
+    };
+
+    TransferChoice transferChoice (int id);
 }

@@ -210,3 +210,26 @@ TEST (MenuItems, LinesShowIdsTextsAndNesting)
                                           "----",
                                           "99  \"Initialize User Program Group 3\"" }));
 }
+
+TEST (MenuItems, EachTransferItemStartsItsKindForItsGroup)
+{
+    struct Case { int id; int kind; int group; };
+    const Case cases[] =
+    {
+        { 600, 9, 0 },
+        { 1, 0, 0 }, { 5, 0, 4 }, { 6, 0, 5 }, { 10, 0, 9 },     // "Factory Group 5" receives group 9
+        { 200, 7, 0 }, { 400, 8, 0 },
+        { 101, 100, 0 }, { 106, 100, 5 }, { 110, 100, 9 },
+        { 300, 107, 0 }, { 500, 108, 0 },
+        { 0, -1, 0 }, { 11, -1, 0 }, { 100, -1, 0 }, { 111, -1, 0 }, { 601, -1, 0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto choice = EditorMenus::transferChoice (c.id);
+        EXPECT_EQ (choice.kind, c.kind) << c.id;
+
+        if (c.kind >= 0)
+            EXPECT_EQ (choice.group, c.group) << c.id;
+    }
+}
