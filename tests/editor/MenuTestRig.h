@@ -41,10 +41,11 @@ public:
     // Every dialog is answered with this file (an empty File cancels).
     void answerDialogsWith (const juce::File& file)
     {
-        main->fileMan.runDialog = [this, file] (const juce::String& title, const juce::File&, int,
+        main->fileMan.runDialog = [this, file] (const juce::String& title, const juce::File& start, int,
                                                 std::function<void (const juce::File&)> answer)
         {
             dialogTitles.add (title);
+            proposedNames.add (start.getFileName());
             answer (file);
         };
     }
@@ -54,7 +55,7 @@ public:
 
     InstrumentLink link { InstrumentLink::Owner::processor };
     std::unique_ptr<MainComp> main;
-    juce::StringArray dialogTitles;
+    juce::StringArray dialogTitles, proposedNames;
 };
 
 namespace MenuTest
