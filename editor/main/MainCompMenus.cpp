@@ -211,7 +211,10 @@ void MainComp::setStoredCategory (int group, int program, int category)
 {
     auto* target = deviceModel.getGroup (group);
 
-    if (target == nullptr || ! juce::isPositiveAndBelow (program, ProgramRecord::programsPerGroup))
+    // A slot past the group's end has no category to change.
+    const int slots = target != nullptr ? juce::jmin (ProgramRecord::programsPerGroup, target->getNumPrograms()) : 0;
+
+    if (! juce::isPositiveAndBelow (program, slots))
         return;
 
     auto record = target->getProgramBlock (program);
