@@ -1,4 +1,5 @@
 #include "tools/snapshot/SnapshotScene.h"
+#include "controls/look/Fonts.h"
 #include "controls/look/QuendrelLook.h"
 #include "controls/menus/CategoryMenu.h"
 #include "editor/menus/EditorMenuBuilders.h"
@@ -43,7 +44,7 @@ public:
             if (line.id != 0)
             {
                 g.setColour (juce::Colours::grey);
-                g.setFont (juce::Font (12.0f));
+                g.setFont (Fonts::arial (12.0f));
                 g.drawText (juce::String (line.id), 4, y, idColumn - 10, h, juce::Justification::centredRight);
             }
 
