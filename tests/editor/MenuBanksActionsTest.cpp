@@ -49,10 +49,8 @@ TEST (MenuBanksActions, ChoosingARowSelectsTheProgramOnTheInstrumentOrOnlyInTheE
         EXPECT_EQ (rig.takeCodes(), std::vector<int> { editBufferChanged });
 
         const auto sent = ControlEmulator::sent (rig.link);
-        if (useLoadedData)
-            EXPECT_TRUE (sent.empty());
-        else
-            EXPECT_EQ (sent, (std::vector<ByteArray> { { 0xB0, 32, 6 }, { 0xC0, 23 } }));
+        const auto expected = useLoadedData ? std::vector<ByteArray>() : std::vector<ByteArray> { { 0xB0, 32, 6 }, { 0xC0, 23 } };
+        EXPECT_EQ (sent, expected);
     }
 }
 

@@ -230,6 +230,8 @@ TEST (MenuItems, EachTransferItemStartsItsKindForItsGroup)
         EXPECT_EQ (choice.kind, c.kind) << c.id;
 
         if (c.kind >= 0)
+        {
             EXPECT_EQ (choice.group, c.group) << c.id;
+        }
     }
 }
