@@ -190,6 +190,8 @@ TEST (MenuBanksActions, GroupFileLoadsGiveTheNamedGroupTheFilesDumps)
         EXPECT_EQ (rig.group (c.group).getProgramData(), expected) << c.id;
         EXPECT_EQ (rig.takeCodes(), std::vector<int> { groupDataChanged }) << c.id;
         EXPECT_EQ (rig.dialogTitles, juce::StringArray ("Load Dorizar~5/10 Program Group"));
+        EXPECT_TRUE (ControlEmulator::sent (rig.link).empty());   // a file load stays in the plug-in
+        EXPECT_TRUE (rig.link.receivedSysEx().empty());
     }
 }
 
