@@ -18,7 +18,6 @@
 #include "engine/files/PreferencesLayout.h"
 #include "engine/parameters/ValueTexts.h"
 #include "engine/processor/VoxletAudioProcessor.h"
-#include "engine/programs/DZR_Program.h"
 #include "engine/programs/SysExPacking.h"
 
 // The toolbar's menus and the category menu.
