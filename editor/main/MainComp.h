@@ -186,6 +186,13 @@ public:
     void pasteProgram (int mode, int group, int program);
     void reapplyEditBuffer();
 
+    void setStoredCategory (int group, int program, int category);
+    void loadGroupFileInto (int group);
+    void loadProgramFileInto (int group, int program);
+    void refillBanksGrid();
+    void copyToClipboard (const std::vector<juce::uint8>& record);
+    juce::String clipboardName() const;   // empty while the clipboard is empty
+
     std::unique_ptr<DZR_Program> programClipboard;
     bool clipboardFull = false;
     // End of menus, grid actions and clipboard

@@ -1,27 +1,125 @@
 #include "editor/main/MainComp.h"
 
+#include "controls/buttons/StsBut.h"
+#include "controls/menus/CategoryMenu.h"
 #include "controls/scroll/HorScrollClass.h"
+#include "editor/banks/BankComp.h"
+#include "editor/editbar/LCD_Comp.h"
 #include "editor/frontpanel/EditorPanel.h"
+#include "editor/menus/CategoryMenuPurpose.h"
+#include "editor/menus/EditorFileSteps.h"
+#include "editor/menus/EditorMenuBuilders.h"
+#include "editor/menus/EditorMenuTables.h"
+#include "editor/menus/OwnedMenu.h"
+#include "editor/toolbar/AppBar.h"
+#include "editor/toolbar/EditorCommand.h"
+#include "editor/transfer/WriteSnd.h"
+#include "controls/grid/StsGrid.h"
+#include "engine/files/PreferencesLayout.h"
+#include "engine/parameters/ValueTexts.h"
 #include "engine/processor/VoxletAudioProcessor.h"
-#include "engine/programs/DZR_Program.h"
+#include "engine/programs/SysExPacking.h"
 
-void MainComp::showMainMenu() {}
-juce::PopupMenu MainComp::buildMainMenu()           { return {}; }
-void MainComp::mainMenuChosen (int) {}
+// The toolbar's menus and the category menu.
 
-void MainComp::showEditMenu() {}
-juce::PopupMenu MainComp::buildEditMenu()           { return {}; }
-void MainComp::editMenuChosen (int) {}
+static StsBut* toolbarButton (AppBar& bar, int id)
+{
+    for (auto* button : bar.getCommandButtons())
+        if (button->getId() == id)
+            return button;
 
-void MainComp::showSendMenu() {}
-juce::PopupMenu MainComp::buildSendMenu()           { return {}; }
+    return nullptr;
+}
+
+//==============================================================================
+void MainComp::showMainMenu()
+{
+    OwnedMenu::show (*this, buildMainMenu(), toolbarButton (*appBar, EditorCommand::file),
+                     [this] (int id) { mainMenuChosen (id); });
+}
+
+juce::PopupMenu MainComp::buildMainMenu()
+{
+    return EditorMenus::mainMenu (deviceModel.programGroup->getEditBufferName());
+}
+
+void MainComp::mainMenuChosen (int id)
+{
+    switch (id)
+    {
+        case MainMenuId::loadSingleProgram:
+            fileMan.openSingleProgramFile ([this] (bool read)
+            {
+                const auto program = EditorFileSteps::loadedProgram (fileMan);
+
+                if (! read || ! program.has_value())
+                    return;
+
+                deviceModel.programGroup->setEditBuffer (*program);
+                deviceModel.postStateCode (StateCode::EditBufferChanged);
+            });
+            break;
+
+        case MainMenuId::saveEditBuffer:
+        {
+            auto& group = *deviceModel.programGroup;
+            EditorFileSteps::saveProgramDump (fileMan, SysExPacking::packSysEx7 (group.getEditBuffer()),
+                                              group.getEditBufferName());
+            break;
+        }
+
+        case MainMenuId::about:
+            toggleAbout();
+            break;
+
+        default:
+            break;
+    }
+}
+
+//==============================================================================
+void MainComp::showEditMenu()
+{
+    OwnedMenu::show (*this, buildEditMenu(), toolbarButton (*appBar, EditorCommand::edit),
+                     [this] (int id) { editMenuChosen (id); });
+}
+
+juce::PopupMenu MainComp::buildEditMenu()
+{
+    return EditorMenus::editMenu (deviceModel.programGroup->getEditBufferName(), clipboardName());
+}
+
+void MainComp::editMenuChosen (int id)
+{
+    switch (id)
+    {
+        case EditMenuId::copyProgram:         copyEditBuffer(); break;
+        case EditMenuId::paste:               pasteProgram (0, 0, 0); break;
+        case EditMenuId::selectProgramByName: openProgramFinder(); break;
+        default:                              break;
+    }
+}
+
+//==============================================================================
+void MainComp::showSendMenu()
+{
+    OwnedMenu::show (*this, buildSendMenu(), toolbarButton (*appBar, EditorCommand::send),
+                     [this] (int id) { sendMenuChosen (id); });
+}
+
+juce::PopupMenu MainComp::buildSendMenu()
+{
+    auto& group = *deviceModel.programGroup;
+    const auto hostProgram = deviceModel.getHostProgramIndex();
+    return EditorMenus::sendMenu (group.getEditBufferName(), group.getProgramName (hostProgram));
+}
 
 // Both items also send the program to the instrument.
 void MainComp::sendMenuChosen (int id)
 {
-    if (id == 1)
+    if (id == SendMenuId::currentPreset)
         reapplyEditBuffer();
-    else if (id == 2)
+    else if (id == SendMenuId::hostProgram)
         deviceModel.loadHostProgram();
     else
         return;
@@ -29,8 +127,17 @@ void MainComp::sendMenuChosen (int id)
     sendCurrentProgram();
 }
 
-void MainComp::showSectionMenu() {}
-juce::PopupMenu MainComp::buildSectionMenu()        { return {}; }
+//==============================================================================
+void MainComp::showSectionMenu()
+{
+    OwnedMenu::show (*this, buildSectionMenu(), toolbarButton (*appBar, EditorCommand::param),
+                     [this] (int id) { scrollToSection (id); });
+}
+
+juce::PopupMenu MainComp::buildSectionMenu()
+{
+    return EditorMenus::sectionMenu();
+}
 
 // Items 1-4: the edit area scrolls to the poly-mode, oscillator, mixer or filter section.
 void MainComp::scrollToSection (int item)
@@ -50,37 +157,72 @@ void MainComp::scrollToSection (int item)
     editorPanel->scrollToStep (x);
 }
 
-void MainComp::showModelMenu() {}
-juce::PopupMenu MainComp::buildModelMenu()          { return {}; }
-void MainComp::modelMenuChosen (int) {}
-
-void MainComp::showCategoryMenu (int, int, int) {}
-juce::PopupMenu MainComp::buildCategoryMenu()       { return {}; }
-void MainComp::categoryMenuChosen (int, int, int, int) {}
-
-void MainComp::showProgramMenu (int, int) {}
-juce::PopupMenu MainComp::buildProgramMenu (int, int) { return {}; }
-void MainComp::programMenuChosen (int, int, int) {}
-
-void MainComp::showGroupMenu() {}
-juce::PopupMenu MainComp::buildGroupMenu()          { return {}; }
-void MainComp::groupMenuChosen (int) {}
-
-void MainComp::showGroupFileMenu() {}
-juce::PopupMenu MainComp::buildGroupFileMenu()      { return {}; }
-void MainComp::groupFileMenuChosen (int) {}
-
-void MainComp::showTransferMenu() {}
-juce::PopupMenu MainComp::buildTransferMenu()       { return {}; }
-void MainComp::transferMenuChosen (int) {}
-
-void MainComp::gridEvent (StsGrid*) {}
-void MainComp::copyEditBuffer() {}
-void MainComp::pasteProgram (int, int, int) {}
-
-void MainComp::reapplyEditBuffer()
+//==============================================================================
+void MainComp::showModelMenu()
 {
-    auto& group = *deviceModel.programGroup;
-    group.setEditBuffer (group.getEditBuffer());
-    deviceModel.postStateCode (StateCode::EditBufferChanged);
+    OwnedMenu::show (*this, buildModelMenu(), toolbarButton (*appBar, EditorCommand::model),
+                     [this] (int id) { modelMenuChosen (id); });
 }
+
+juce::PopupMenu MainComp::buildModelMenu()
+{
+    return EditorMenus::modelMenu();
+}
+
+void MainComp::modelMenuChosen (int id)
+{
+    if (id != ModelMenuId::dorizar5 && id != ModelMenuId::dorizar10)
+        return;
+
+    deviceModel.setPreferenceInt (PreferencesLayout::panelModel, id == ModelMenuId::dorizar5 ? 0 : 1);
+    appBar->repaint();
+}
+
+//==============================================================================
+void MainComp::showCategoryMenu (int purpose, int group, int program)
+{
+    OwnedMenu::show (*this, buildCategoryMenu(), nullptr,
+                     [this, purpose, group, program] (int id) { categoryMenuChosen (id, purpose, group, program); });
+}
+
+juce::PopupMenu MainComp::buildCategoryMenu()
+{
+    return ::buildCategoryMenu();
+}
+
+void MainComp::categoryMenuChosen (int id, int purpose, int group, int program)
+{
+    constexpr int numMenuCategories = 26;
+    const int category = id - 1;
+
+    if (! juce::isPositiveAndBelow (category, numMenuCategories))
+        return;
+
+    if (purpose == CategoryMenuPurpose::storedProgram)
+        return setStoredCategory (group, program, category);
+
+    if (purpose == CategoryMenuPurpose::writeDialog && writeDialogOpen && writeDialog != nullptr)
+        writeDialog->getProgramDisplay().setCategory (category, categoryName (category));
+}
+
+// Every grid that lists the group shows the new category; a category list may lose the program.
+void MainComp::setStoredCategory (int group, int program, int category)
+{
+    auto* target = deviceModel.getGroup (group);
+
+    // A slot past the group's end has no category to change.
+    const int slots = target != nullptr ? juce::jmin (ProgramRecord::programsPerGroup, target->getNumPrograms()) : 0;
+
+    if (! juce::isPositiveAndBelow (program, slots))
+        return;
+
+    auto record = target->getProgramBlock (program);
+    static_cast<juce::uint8*> (record.getData())[ProgramRecord::categoryOffset] = (juce::uint8) category;
+    target->setProgramBlock (program, record);
+
+    if (banksOpen)
+        banksPanel->getGrid().repaint();
+
+    deviceModel.postStateCode (StateCode::GroupDataChanged);
+}
+
