@@ -175,12 +175,12 @@ void LibClass::showCounts()
 
     for (int i = 0; i < 26; ++i)
     {
-        auto& label = categoryPanel.getCountLabel (i);
+        auto& label = categoryPanel.countLabel (i);
         label.text = counts[(size_t) i] > 0 ? juce::String (counts[(size_t) i]) : juce::String();
         label.repaint();
     }
 
-    auto& all = categoryPanel.getCountLabel (allCategories);
+    auto& all = categoryPanel.countLabel (allCategories);
     all.text = "Size: " + juce::String (list.getRecordCount());
     all.repaint();
 }

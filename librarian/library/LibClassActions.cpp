@@ -59,13 +59,13 @@ void LibClass::askRename()
 
 void LibClass::renameSelected()
 {
-    const auto text = prompt != nullptr ? prompt->nameField.getText() : juce::String();
+    const auto text = prompt != nullptr ? prompt->getNameText() : juce::String();
 
     if (text.isNotEmpty() && list.hasValidSelection())
     {
         const auto record = list.getSelectedRecord();
         list.renameRecord (record, text);
-        list.setRecordCategory (record, prompt->category);
+        list.setRecordCategory (record, prompt->getCategory());
         refreshFilter();
         list.repaint();
     }

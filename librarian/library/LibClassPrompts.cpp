@@ -82,7 +82,7 @@ void LibClass::textMsgOk (int id, int type)
     }
     else if (id == LibraryPromptId::programName)
     {
-        addCurrentProgram (prompt->nameField.getText(), prompt->category);
+        addCurrentProgram (prompt->getNameText(), prompt->getCategory());
     }
     else if (id == LibraryPromptId::replaceFile)
     {

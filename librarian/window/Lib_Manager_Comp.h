@@ -68,7 +68,6 @@ private:
     void dragTo (juce::Point<int> current);
     void parkPage (juce::Component* page);
     juce::Component* visiblePage() const;
-    void revealCurrentProgram();
 
     VoxletAudioProcessor* processor;
     juce::Label hintLine;

@@ -1,6 +1,5 @@
 #include "librarian/window/Lib_Manager_Comp.h"
 #include "controls/keys/KeyContextId.h"
-#include "engine/processor/VoxletAudioProcessor.h"
 #include "librarian/library/LibClass.h"
 #include "librarian/presets/Plugin_Bank.h"
 
@@ -65,19 +64,9 @@ void Lib_Manager_Comp::showPresetBankPage()
         presetBankPage->getButton (Plugin_Bank::doneButton).addListener (this);
     }
 
-    revealCurrentProgram();
+    presetBankPage->revealHostProgram();
     presetBankPage->setVisible (true);
     keyStrip.setContextId (KeyContextId::presetBankPage);
     resized();
     repaint();
-}
-
-void Lib_Manager_Comp::revealCurrentProgram()
-{
-    auto& device = processor->deviceModel;
-
-    if (device.hostProgramIndex.load() < 0)
-        device.hostProgramIndex = 0;
-
-    presetBankPage->getList().revealSlot (device.hostProgramIndex.load());
 }

@@ -30,7 +30,7 @@ struct DoneListener : LibButListener
 
 juce::String countText (LibClass& page, int index)
 {
-    return page.getCategoryPanel().getCountLabel (index).text;
+    return page.getCategoryPanel().countLabel (index).text;
 }
 
 ByteArray editBuffer (PageFixture& f)
@@ -139,7 +139,7 @@ TEST (LibClass, AddCurrentAsksForANameThenStoresTheProgramAndSelectsIt)
     EXPECT_EQ (f.promptCaptions(), juce::StringArray ({ "OK", "CANCEL" }));
     EXPECT_EQ (f.page->getPrompt()->nameField.getText(), name + " ");
 
-    f.page->getPrompt()->category = 5;
+    f.page->getPrompt()->categoryMenuChosen (5 + 1);
     f.answer (Answer::yes);
 
     auto expected = editBuffer (f);
@@ -200,7 +200,7 @@ TEST (LibClass, RenameNamesTheRecordSetsItsCategoryAndKeepsTheView)
     EXPECT_EQ (f.promptText(), "Rename Two              : ");
     EXPECT_EQ (f.page->getPrompt()->nameField.getText(), "Two             ");
     f.page->getPrompt()->nameField.setText ("Bass");
-    f.page->getPrompt()->category = 9;
+    f.page->getPrompt()->categoryMenuChosen (9 + 1);
     f.answer (Answer::yes);
 
     EXPECT_EQ (f.list().getRecordName (1), "Bass            ");
@@ -217,7 +217,7 @@ TEST (LibClass, RenameToAnEmptyNameChangesNothing)
     f.list().selectRow (0);
     f.press (LibClass::renameButton);
     f.page->getPrompt()->nameField.setText ({});
-    f.page->getPrompt()->category = 9;
+    f.page->getPrompt()->categoryMenuChosen (9 + 1);
     f.answer (Answer::yes);
 
     EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r1, r2 }));

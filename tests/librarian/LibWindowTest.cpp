@@ -41,7 +41,7 @@ struct WindowFixture
         tab.mouseDown (ControlMouse::at (tab, { 5, 5 }));
     }
 
-    bool askedToHide() const
+    bool askedToHide()
     {
         return owner.calls.size() == 1 && owner.calls[0].first == &host.getCloseStrip() && owner.calls[0].second == 122;
     }
@@ -93,6 +93,25 @@ TEST (LibWindow, TheTabsSwitchPagesEachMadeOnceAndParkTheOther)
 
     f.pressTab (Lib_Manager_Comp::libraryTab);
     EXPECT_EQ (f.host.getLibraryPage(), library);
+}
+
+TEST (LibWindow, ShowingThePresetBankPageSelectsAndRevealsTheHostsCurrentProgram)
+{
+    // index -> first visible row, with 15 of 40 rows in view
+    const std::pair<int, int> cases[] = { { 20, 20 }, { 33, 25 }, { -4, 0 } };
+
+    for (auto [index, firstVisible] : cases)
+    {
+        WindowFixture f;
+        f.pressTab (Lib_Manager_Comp::libraryTab);
+        f.processor.deviceModel.hostProgramIndex = index;
+        f.pressTab (Lib_Manager_Comp::presetBankTab);
+
+        auto& list = f.host.getPresetBankPage()->getList();
+        EXPECT_EQ (list.getSelectedRow(), juce::jmax (0, index)) << index;
+        EXPECT_EQ (list.getFirstVisibleRow(), firstVisible) << index;
+        EXPECT_EQ (f.processor.deviceModel.hostProgramIndex.load(), juce::jmax (0, index));
+    }
 }
 
 TEST (LibWindow, TheLibraryPageReadsTheDefaultLibraryWhenFirstShown)
