@@ -30,16 +30,25 @@ public:
     void showLibraryPage();
     void showPresetBankPage();
 
+    // What the window's owner asks of it.
+    bool isPresetBankPageShown() const;
+    bool hasPresetBankPage() const noexcept     { return presetBankPage != nullptr; }
+    void openSetCurrentDialog();
+    // The host's current program selected and revealed in the preset-bank list.
+    void showHostProgramInPresetList();
+    // The Up and Down keys: the page's list moves its selection by one row.
+    void stepLibraryListSelection (int step);
+    void stepPresetListSelection (int step);
+
     // The window this content moves; set by whoever makes the window.
     void setWindow (Lib_Manager_Win* window) noexcept  { libraryWindow = window; }
 
     // ---- parts the window's owner and tests reach
-    WinMovCan& getCloseStrip() noexcept         { return closeStrip; }
+    WinMovCan& getCloseButton() noexcept        { return closeStrip; }
     KeyPlayClass& getKeyStrip() noexcept        { return keyStrip; }
     Plugin_Bank* getPresetBankPage() noexcept   { return presetBankPage.get(); }
     LibClass* getLibraryPage() noexcept         { return libraryPage.get(); }
-    bool isPresetBankPageShowing() const;
-    bool isLibraryPageShowing() const;
+    bool isLibraryPageShown() const;
     const juce::String& getPageTitle() const noexcept  { return pageTitle; }
     LibBut& getTab (int index)                  { return *tabs[index]; }
     const juce::Label& getHintLine() const noexcept    { return hintLine; }

@@ -3,22 +3,22 @@
 #include "librarian/library/LibClass.h"
 #include "librarian/presets/Plugin_Bank.h"
 
-bool Lib_Manager_Comp::isPresetBankPageShowing() const
+bool Lib_Manager_Comp::isPresetBankPageShown() const
 {
     return presetBankPage != nullptr && presetBankPage->isVisible();
 }
 
-bool Lib_Manager_Comp::isLibraryPageShowing() const
+bool Lib_Manager_Comp::isLibraryPageShown() const
 {
     return libraryPage != nullptr && libraryPage->isVisible();
 }
 
 juce::Component* Lib_Manager_Comp::visiblePage() const
 {
-    if (isLibraryPageShowing())
+    if (isLibraryPageShown())
         return libraryPage.get();
 
-    if (isPresetBankPageShowing())
+    if (isPresetBankPageShown())
         return presetBankPage.get();
 
     return nullptr;
@@ -69,4 +69,34 @@ void Lib_Manager_Comp::showPresetBankPage()
     keyStrip.setContextId (KeyContextId::presetBankPage);
     resized();
     repaint();
+}
+
+void Lib_Manager_Comp::openSetCurrentDialog()
+{
+    if (presetBankPage != nullptr)
+        presetBankPage->showSetCurrentDialog();
+}
+
+void Lib_Manager_Comp::showHostProgramInPresetList()
+{
+    if (presetBankPage != nullptr)
+        presetBankPage->revealHostProgram();
+}
+
+void Lib_Manager_Comp::stepLibraryListSelection (int step)
+{
+    if (libraryPage == nullptr)
+        return;
+
+    auto& list = libraryPage->getList();
+    list.selectRowAndReveal (list.getSelectedRow() + step);
+}
+
+void Lib_Manager_Comp::stepPresetListSelection (int step)
+{
+    if (presetBankPage == nullptr)
+        return;
+
+    auto& list = presetBankPage->getList();
+    list.selectRow (list.getSelectedRow() + step);
 }

@@ -9,6 +9,7 @@ Lib_Manager_Win::Lib_Manager_Win (VoxletAudioProcessor* processor)
     setContentOwned (content, true);
     content->setWindow (this);
     content->setSize (contentWidth, contentHeight);
+    centreWithSize (contentWidth, contentHeight);
 }
 
 Lib_Manager_Win::~Lib_Manager_Win()

@@ -10,11 +10,12 @@ class Lib_Manager_Comp;
 class Lib_Manager_Win : public juce::DocumentWindow
 {
 public:
-    // A window holding a new tab host on the processor, sized to it.
+    // A window holding a new tab host on the processor, 1000 x 620, centred
+    // on the screen, hidden.
     explicit Lib_Manager_Win (VoxletAudioProcessor* processor);
     ~Lib_Manager_Win() override;
 
-    Lib_Manager_Comp& getContent() noexcept { return *content; }
+    Lib_Manager_Comp& getContent() const noexcept { return *content; }
 
     juce::BorderSize<int> getBorderThickness() override { return {}; }
     void paint (juce::Graphics&) override {}

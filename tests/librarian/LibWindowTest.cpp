@@ -29,7 +29,7 @@ struct WindowFixture
     WindowFixture()
     {
         getDefaultLibraryFile().deleteFile();
-        host.getCloseStrip().addListener (&owner);
+        host.getCloseButton().addListener (&owner);
         host.setSize (1000, 620);
     }
 
@@ -43,7 +43,7 @@ struct WindowFixture
 
     bool askedToHide()
     {
-        return owner.calls.size() == 1 && owner.calls[0].first == &host.getCloseStrip() && owner.calls[0].second == 122;
+        return owner.calls.size() == 1 && owner.calls[0].first == &host.getCloseButton() && owner.calls[0].second == 122;
     }
 };
 
@@ -56,7 +56,7 @@ TEST (LibWindow, ItOpensOnThePresetBankPageWithTabsStripAndHintLineInPlace)
 
     EXPECT_EQ (f.host.getPageTitle(), "PRESET BANK");
     ASSERT_NE (f.host.getPresetBankPage(), nullptr);
-    EXPECT_TRUE (f.host.isPresetBankPageShowing());
+    EXPECT_TRUE (f.host.isPresetBankPageShown());
     EXPECT_EQ (f.host.getLibraryPage(), nullptr);
     EXPECT_EQ (f.host.getKeyStrip().getContextId(), 111);
 
@@ -65,7 +65,7 @@ TEST (LibWindow, ItOpensOnThePresetBankPageWithTabsStripAndHintLineInPlace)
     EXPECT_EQ (f.host.getTab (1).getBounds(), juce::Rectangle<int> (130, 22, 100, 34));
     EXPECT_EQ (f.host.getTab (0).getCaption(), "PRESET BANK");
     EXPECT_EQ (f.host.getTab (1).getCaption(), "LIBRARY");
-    EXPECT_EQ (f.host.getCloseStrip().getBounds(), juce::Rectangle<int> (980, 6, 18, 22));
+    EXPECT_EQ (f.host.getCloseButton().getBounds(), juce::Rectangle<int> (980, 6, 18, 22));
     EXPECT_EQ (f.host.getKeyStrip().getBounds(), juce::Rectangle<int> (100, 4, 200, 20));
     EXPECT_EQ (f.host.getHintLine().getBounds(), juce::Rectangle<int> (600, 590, 400, 24));
 }
@@ -143,7 +143,7 @@ TEST (LibWindow, DoneOnEitherPageEscAndTheCloseStripAskTheOwnerToHide)
         [] (WindowFixture& f) { EXPECT_TRUE (f.host.keyCommand (111, KeyCommandCode::escape, false, false, false, false)); },
         [] (WindowFixture& f)
         {
-            auto& strip = f.host.getCloseStrip();
+            auto& strip = f.host.getCloseButton();
             strip.mouseDown (ControlMouse::at (strip, { 3, 3 }));
             strip.mouseUp (ControlMouse::at (strip, { 200, 300 }, {}, { 3, 3 }));
         },
@@ -230,4 +230,33 @@ TEST (LibWindow, DraggingTheTitleStripOrTheKeyStripMovesTheWindow)
     host.mouseDown (ControlMouse::at (host, { 400, 20 }));
     host.mouseDrag (ControlMouse::at (host, { 450, 60 }, juce::ModifierKeys::leftButtonModifier, { 400, 20 }));
     EXPECT_EQ (window.getPosition(), juce::Point<int> (120, 105));
+}
+
+TEST (LibWindow, TheUpAndDownKeysMoveTheSelectionOfThePageShown)
+{
+    WindowFixture f;
+    auto& presets = f.host.getPresetBankPage()->getList();
+    presets.selectRow (4);
+    f.host.stepPresetListSelection (1);
+    EXPECT_EQ (presets.getSelectedRow(), 5);
+    f.host.stepPresetListSelection (-1);
+    EXPECT_EQ (presets.getSelectedRow(), 4);
+
+    f.pressTab (Lib_Manager_Comp::libraryTab);
+    auto& library = f.host.getLibraryPage()->getList();
+    juce::MemoryBlock records (3 * 128);
+    for (size_t i = 0; i < records.getSize(); ++i)
+        records[i] = (char) (i * 13 / 128);
+    library.importRecords (records, 0);
+    library.commitPending (false);
+
+    // Down with nothing selected takes the first row; Up above it is ignored.
+    f.host.stepLibraryListSelection (1);
+    EXPECT_EQ (library.getSelectedRow(), 0);
+    f.host.stepLibraryListSelection (-1);
+    EXPECT_EQ (library.getSelectedRow(), 0);
+    f.host.stepLibraryListSelection (1);
+    EXPECT_EQ (library.getSelectedRow(), 1);
+    // The selected record became the current program.
+    EXPECT_EQ (f.processor.deviceModel.programGroup->getEditBufferBlock(), library.getLibraryRecord (1));
 }
