@@ -41,12 +41,7 @@ Lib_Manager_Comp::Lib_Manager_Comp (VoxletAudioProcessor* owner)
     resized();
 }
 
-Lib_Manager_Comp::~Lib_Manager_Comp()
-{
-    // The library page writes its default library as it goes.
-    libraryPage.reset();
-    presetBankPage.reset();
-}
+Lib_Manager_Comp::~Lib_Manager_Comp() = default;
 
 void Lib_Manager_Comp::resized()
 {

@@ -1,5 +1,6 @@
 #include "librarian/window/Lib_Manager_Win.h"
 #include "librarian/window/Lib_Manager_Comp.h"
+#include "librarian/window/winToolListener.h"
 
 Lib_Manager_Win::Lib_Manager_Win (VoxletAudioProcessor* processor)
     : juce::DocumentWindow ({}, juce::Colour (0xff000000), 0, true)
@@ -14,6 +15,7 @@ Lib_Manager_Win::Lib_Manager_Win (VoxletAudioProcessor* processor)
 
 Lib_Manager_Win::~Lib_Manager_Win()
 {
+    content = nullptr;
     clearContentComponent();
 }
 
@@ -22,4 +24,10 @@ void Lib_Manager_Win::resized()
     // No border and no title bar: the content fills the window.
     if (content != nullptr)
         content->setBounds (getLocalBounds());
+}
+
+void Lib_Manager_Win::closeButtonPressed()
+{
+    if (content != nullptr)
+        content->getCloseButton().sendCode (winToolListener::hideWindow);
 }

@@ -20,6 +20,8 @@ public:
     juce::BorderSize<int> getBorderThickness() override { return {}; }
     void paint (juce::Graphics&) override {}
     void resized() override;
+    // A close asked for by the platform hides the window, as the close strip does.
+    void closeButtonPressed() override;
 
     static constexpr int contentWidth = 1000, contentHeight = 620;
 

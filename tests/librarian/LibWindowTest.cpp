@@ -204,7 +204,7 @@ TEST (LibWindow, TheTitleStripShowsTheDraggingHandAndOnlyItsTop20PixelsArmADrag)
     }
 }
 
-TEST (LibWindow, DraggingTheTitleStripOrTheKeyStripMovesTheWindow)
+TEST (LibWindow, DraggingTheTitleStripOrTheKeyStripMovesTheWindowAndAPlatformCloseHidesIt)
 {
     SKIP_WITHOUT_WINDOW_MANAGER();
 
@@ -230,6 +230,13 @@ TEST (LibWindow, DraggingTheTitleStripOrTheKeyStripMovesTheWindow)
     host.mouseDown (ControlMouse::at (host, { 400, 20 }));
     host.mouseDrag (ControlMouse::at (host, { 450, 60 }, juce::ModifierKeys::leftButtonModifier, { 400, 20 }));
     EXPECT_EQ (window.getPosition(), juce::Point<int> (120, 105));
+
+    // A close asked for by the platform goes to the owner as the close strip's.
+    StripListener owner;
+    host.getCloseButton().addListener (&owner);
+    window.closeButtonPressed();
+    ASSERT_EQ (owner.calls.size(), 1u);
+    EXPECT_EQ (owner.calls[0].first, &host.getCloseButton());
 }
 
 TEST (LibWindow, TheUpAndDownKeysMoveTheSelectionOfThePageShown)
