@@ -1,5 +1,5 @@
 #include "BenchSupport.h"
-#include "librarian/files/ProgramGroupFileFormat.h"
+#include "LibraryBenchData.h"
 #include "librarian/library/LibClass.h"
 #include "librarian/library/LibraryLoadMenu.h"
 #include "support/MessageLoop.h"
@@ -10,36 +10,7 @@
 // waits for after choosing a file, a category, or scrolling.
 namespace
 {
-constexpr int dumpsInFile = 100000;
-constexpr int distinctPrograms = 25000;
-
-ByteArray pageBenchProgram (int seed)
-{
-    ByteArray bytes (128);
-    juce::Random random (seed);
-
-    for (auto& b : bytes)
-        b = (juce::uint8) random.nextInt (256);
-
-    bytes[93] = (juce::uint8) (seed % 20);
-    return bytes;
-}
-
-// 100,000 dumps of 25,000 programs, each four times, shuffled.
-juce::File writeHundredThousandDumps (const juce::File& folder)
-{
-    std::vector<ByteArray> programs;
-    programs.reserve (dumpsInFile);
-    juce::Random random (7);
-
-    for (int k = 0; k < dumpsInFile; ++k)
-        programs.push_back (pageBenchProgram (random.nextInt (distinctPrograms)));
-
-    const auto file = folder.getChildFile ("page-hundred-thousand.syx");
-    const auto image = ProgramGroupFileFormat::image (programs, 0);
-    file.replaceWithData (image.getData(), image.getSize());
-    return file;
-}
+using namespace LibraryBenchData;
 
 void runPostedMessages()
 {
@@ -74,15 +45,7 @@ struct BenchPage
 
 void fillHundredThousand (BenchPage& bench)
 {
-    juce::MemoryBlock joined;
-
-    for (int k = 0; k < dumpsInFile; ++k)
-    {
-        const auto program = pageBenchProgram (k);
-        joined.append (program.data(), program.size());
-    }
-
-    bench.page.getList().importRecords (joined, 0);
+    bench.page.getList().importRecords (records (dumpsInFile), 0);
     bench.page.getList().commitPending (false);
 }
 }
@@ -94,7 +57,7 @@ static void BM_LibraryPageImportHundredThousandDumps (benchmark::State& state)
     BenchSupport::Framework framework;
     const auto folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("bench-page");
     folder.createDirectory();
-    const auto file = writeHundredThousandDumps (folder);
+    const auto file = writeDumpFile (folder, "page-hundred-thousand.syx", 7);
 
     for (auto _ : state)
     {
