@@ -6,9 +6,13 @@
 
 namespace
 {
+// Byte 93; 0 for a program too short to hold it.
 int categoryOf (const juce::MemoryBlock& program)
 {
-    return program.getSize() > (size_t) ProgramRecord::categoryOffset ? (int) (juce::uint8) program[ProgramRecord::categoryOffset] : 0;
+    if (program.getSize() <= (size_t) ProgramRecord::categoryOffset)
+        return 0;
+
+    return (int) static_cast<const juce::uint8*> (program.getData())[ProgramRecord::categoryOffset];
 }
 }
 

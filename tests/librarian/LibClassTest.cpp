@@ -2,6 +2,7 @@
 #include "LibClassTestSupport.h"
 #include "engine/parameters/ValueTexts.h"
 #include "engine/programs/ProgramRecord.h"
+#include "../controls/ControlMouse.h"
 
 using namespace LibClassTestSupport;
 
@@ -263,8 +264,7 @@ TEST (LibClass, ChoosingACategoryFiltersTheListAndNamesIt)
     EXPECT_EQ (f.list().getRowCount(), 2);
 
     // A press on the page keeps the view the user chose.
-    f.page->mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
-                                         0.0f, 0.0f, f.page.get(), f.page.get(), juce::Time(), {}, juce::Time(), 1, false));
+    f.page->mouseDown (ControlMouse::at (*f.page, { 600, 100 }));
     EXPECT_EQ (f.list().getRowCount(), 2);
 
     f.page->categorySelected (LibClass::allCategories);
