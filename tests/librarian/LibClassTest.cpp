@@ -303,3 +303,26 @@ TEST (LibClass, TheLoadMenuListsItsSourcesInOrder)
 
     EXPECT_EQ (actual, expected);
 }
+
+TEST (LibClass, CancelAtAnyPromptChangesNothing)
+{
+    for (auto button : { LibClass::addCurrentButton, LibClass::renameButton, LibClass::deleteButton })
+    {
+        SCOPED_TRACE (button);
+        PageFixture f;
+        f.fill ({ r1, r2 });
+
+        // A selected row becomes the current program, which ADD CURRENT would find held.
+        if (button != LibClass::addCurrentButton)
+            f.list().selectRow (1);
+
+        f.press (button);
+
+        if (f.page->getPrompt()->nameField.isVisible())
+            f.page->getPrompt()->nameField.setText ("Changed");
+
+        ASSERT_TRUE (f.answer (Answer::cancel));
+        EXPECT_FALSE (f.promptShowing());
+        EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r1, r2 }));
+    }
+}
