@@ -218,8 +218,9 @@ void LibClass::categorySelected (int index)
 
 void LibClass::refreshFilter()
 {
-    // The list shows again what it showed: all records, or the chosen category.
-    categorySelected (list.getFilterMode() == 1 ? list.getFilterCategory() : allCategories);
+    // The stored filter category changes only when a category (not ALL) is
+    // chosen, and is 0 until then.
+    categorySelected (list.getFilterCategory());
 }
 
 void LibClass::mouseDown (const juce::MouseEvent&)

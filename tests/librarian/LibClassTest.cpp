@@ -191,7 +191,7 @@ TEST (LibClass, ClickingARowMakesItTheCurrentProgram)
     EXPECT_EQ (editBuffer (f), r2);
 }
 
-TEST (LibClass, RenameNamesTheRecordSetsItsCategoryAndKeepsTheView)
+TEST (LibClass, RenameNamesTheRecordSetsItsCategoryAndShowsTheStoredFilterCategory)
 {
     PageFixture f;
     f.fill ({ r1, r2, r3 });
@@ -206,9 +206,10 @@ TEST (LibClass, RenameNamesTheRecordSetsItsCategoryAndKeepsTheView)
 
     EXPECT_EQ (f.list().getRecordName (1), "Bass            ");
     EXPECT_EQ (f.list().getStore().category (1), 9);
-    // The list still shows every record.
-    EXPECT_EQ (f.list().getFilterMode(), 0);
-    EXPECT_EQ (f.list().getRowCount(), 3);
+    // No category was ever chosen: the list switches to category 0 (Three only).
+    EXPECT_EQ (f.list().getFilterMode(), 1);
+    EXPECT_EQ (f.list().getFilterCategory(), 0);
+    EXPECT_EQ (f.list().getRowCount(), 1);
 }
 
 TEST (LibClass, RenameToAnEmptyNameChangesNothing)
