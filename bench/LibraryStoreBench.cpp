@@ -1,53 +1,16 @@
 #include "BenchSupport.h"
-#include "librarian/files/ProgramGroupFileFormat.h"
+#include "LibraryBenchData.h"
 #include "librarian/store/StsFile.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
-constexpr int dumpsInFile = 100000;
-constexpr int distinctPrograms = 25000;
+using namespace LibraryBenchData;
 
-ByteArray benchProgram (int seed)
+void fillList (StsFile& list, int count)
 {
-    ByteArray bytes (128);
-    juce::Random random (seed);
-
-    for (auto& b : bytes)
-        b = (juce::uint8) random.nextInt (256);
-
-    bytes[93] = (juce::uint8) (seed % 20);
-    return bytes;
-}
-
-// 100,000 program dumps: 25,000 programs, each four times, in a shuffled order.
-juce::File writeDumpFile (const juce::File& folder)
-{
-    std::vector<ByteArray> programs;
-    programs.reserve (dumpsInFile);
-    juce::Random random (42);
-
-    for (int k = 0; k < dumpsInFile; ++k)
-        programs.push_back (benchProgram (random.nextInt (distinctPrograms)));
-
-    const auto file = folder.getChildFile ("hundred-thousand.syx");
-    const auto image = ProgramGroupFileFormat::image (programs, 0);
-    file.replaceWithData (image.getData(), image.getSize());
-    return file;
-}
-
-void fillList (StsFile& list, int records)
-{
-    juce::MemoryBlock joined;
-
-    for (int k = 0; k < records; ++k)
-    {
-        const auto program = benchProgram (k);
-        joined.append (program.data(), program.size());
-    }
-
-    list.importRecords (joined, 0);
+    list.importRecords (records (count), 0);
     list.commitPending (false);
 }
 
@@ -65,7 +28,7 @@ static void BM_LibraryImportHundredThousandDumps (benchmark::State& state)
     BenchSupport::Framework framework;
     const auto folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("bench-library");
     folder.createDirectory();
-    const auto file = writeDumpFile (folder);
+    const auto file = writeDumpFile (folder, "hundred-thousand.syx", 42);
 
     for (auto _ : state)
     {

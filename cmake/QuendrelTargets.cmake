@@ -9,6 +9,15 @@ target_link_libraries(quendrel_juce
         juce::juce_recommended_config_flags
         juce::pkgconfig_JUCE_IMG_LINUX_DEPS)   # Debian's framework decodes images with the system's libpng and libjpeg
 
+# The framework's X11 layer decodes its dragging-hand cursor with the
+# framework's GIF reader, which indexes its own table at -2 on the way: a fault
+# of the framework, not ours. Its module file is built without the bounds check
+# so the sanitizer build can show that cursor; every file of ours keeps it.
+if(QUENDREL_SANITIZE)
+    set_source_files_properties("${JUCE_MODULES_DIR}/juce_graphics/juce_graphics.cpp"
+        PROPERTIES COMPILE_OPTIONS "-fno-sanitize=bounds")
+endif()
+
 target_compile_definitions(quendrel_juce
     PUBLIC
         JUCE_VST3_CAN_REPLACE_VST2=0

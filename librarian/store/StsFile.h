@@ -28,6 +28,8 @@ public:
     void countCategories();
     void selectRow (int row);
     void selectRowAndReveal (int row);
+    // Selects the row that shows the record, when the filter shows it.
+    void selectRecord (int record)       { selectRecordRow (record); }
     void setScrollPosition (int row);
     void setFilterCategory (int category) { rows.filterCategory = category; }
 

@@ -2,12 +2,14 @@
 
 class LibBut;
 
-// Told when a librarian button is pressed, or the pointer enters or leaves it.
+// Told by a librarian button about presses and the pointer passing over it.
 class LibButListener
 {
 public:
     virtual ~LibButListener() = default;
+
+    // On the press, not on the release.
     virtual void libButClicked (LibBut* button, int id) = 0;
-    virtual void libButMouseEnter (LibBut*, int) {}
-    virtual void libButMouseExit (LibBut*, int) {}
+    virtual void libButMouseEnter (LibBut* button, int id) = 0;
+    virtual void libButMouseExit (LibBut* button, int id) = 0;
 };

@@ -1,16 +1,24 @@
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
-#include "controls/keys/KeyPlayListener.h"
-#include "librarian/window/LibButListener.h"
+#include <memory>
+#include "controls/keys/KeyPlayClass.h"
+#include "librarian/window/LibBut.h"
+#include "librarian/window/WinMovCan.h"
 
 class VoxletAudioProcessor;
 class Lib_Manager_Win;
-class KeyPlayClass;
-class WinMovCan;
+class Plugin_Bank;
+class LibClass;
 
-// The librarian window's content: the two tabs, the close button, the key
-// strip and the library and preset-bank pages.
+// The content of the librarian window: a title strip, two tabs that switch
+// between the preset-bank page and the library page (each made on its first
+// showing, then only hidden and shown), the close strip, a key strip and a
+// hint line. The title strip and the key strip drag the window.
+// Member definitions by concern:
+//   Lib_Manager_Comp.cpp        construction, layout, painting, buttons, keys
+//   Lib_Manager_CompPages.cpp   showing the two pages
+//   Lib_Manager_CompDrag.cpp    moving the window
 class Lib_Manager_Comp : public juce::Component,
                          public LibButListener,
                          public KeyPlayListener
@@ -22,35 +30,65 @@ public:
     void showLibraryPage();
     void showPresetBankPage();
 
-    bool isPresetBankPageShown() const noexcept   { return presetBankPageShown; }
-    bool hasPresetBankPage() const noexcept       { return presetBankPageCreated; }
-
-    // The preset-bank page opens its SET CURRENT dialog.
+    // What the window's owner asks of it.
+    bool isPresetBankPageShown() const;
+    bool hasPresetBankPage() const noexcept     { return presetBankPage != nullptr; }
     void openSetCurrentDialog();
-
-    // The host's current program selected and revealed in the preset-bank page's list.
+    // The host's current program selected and revealed in the preset-bank list.
     void showHostProgramInPresetList();
+    // The Up and Down keys: the page's list moves its selection by one row.
+    void stepLibraryListSelection (int step);
+    void stepPresetListSelection (int step);
 
-    // Up and down keys: the library list or the preset list moves its selection by one row.
-    void stepLibraryListSelection (int delta);
-    void stepPresetListSelection (int delta);
+    // The window this content moves; set by whoever makes the window.
+    void setWindow (Lib_Manager_Win* window) noexcept  { libraryWindow = window; }
 
-    KeyPlayClass& getKeyStrip() const noexcept    { return *keyStrip; }
-    WinMovCan& getCloseButton() const noexcept    { return *closeButton; }
+    // ---- parts the window's owner and tests reach
+    WinMovCan& getCloseButton() noexcept        { return closeStrip; }
+    KeyPlayClass& getKeyStrip() noexcept        { return keyStrip; }
+    Plugin_Bank* getPresetBankPage() noexcept   { return presetBankPage.get(); }
+    LibClass* getLibraryPage() noexcept         { return libraryPage.get(); }
+    bool isLibraryPageShown() const;
+    const juce::String& getPageTitle() const noexcept  { return pageTitle; }
+    LibBut& getTab (int index)                  { return *tabs[index]; }
+    const juce::Label& getHintLine() const noexcept    { return hintLine; }
+    bool isDragArmed() const noexcept           { return dragArmed; }
 
-    Lib_Manager_Win* window = nullptr;
+    // ---- buttons
+    void libButClicked (LibBut*, int id) override;
+    void libButMouseEnter (LibBut* button, int id) override;
+    void libButMouseExit (LibBut*, int id) override;
 
-    void libButClicked (LibBut*, int) override {}
-    bool keyCommand (int, int, bool, bool, bool, bool) override { return false; }
-    void keyPlayMouseDown (int, int) override {}
+    // ---- the key strip
+    bool keyCommand (int contextId, int keyCode, bool shift, bool alt, bool ctrl, bool command) override;
+    void keyPlayMouseDown (int x, int y) override;
     void keyPlayMouseUp (int, int) override {}
-    void keyPlayMouseDrag (int, int) override {}
+    void keyPlayMouseDrag (int x, int y) override;
+
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+
+    enum TabIndex { presetBankTab, libraryTab };
 
 private:
+    void dragTo (juce::Point<int> current);
+    void parkPage (juce::Component* page);
+    juce::Component* visiblePage() const;
+
     VoxletAudioProcessor* processor;
-    std::unique_ptr<KeyPlayClass> keyStrip;
-    std::unique_ptr<WinMovCan> closeButton;
-    bool presetBankPageShown = true, presetBankPageCreated = true;
+    juce::Label hintLine;
+    juce::String pageTitle;
+    bool dragArmed = false;
+    juce::Point<int> currentPoint, pressPoint;
+    Lib_Manager_Win* libraryWindow = nullptr;
+    KeyPlayClass keyStrip;
+    WinMovCan closeStrip;
+    std::unique_ptr<Plugin_Bank> presetBankPage;
+    juce::OwnedArray<LibBut> tabs;
+    std::unique_ptr<LibClass> libraryPage;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Lib_Manager_Comp)
 };

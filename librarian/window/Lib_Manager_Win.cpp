@@ -1,15 +1,33 @@
 #include "librarian/window/Lib_Manager_Win.h"
 #include "librarian/window/Lib_Manager_Comp.h"
+#include "librarian/window/winToolListener.h"
 
 Lib_Manager_Win::Lib_Manager_Win (VoxletAudioProcessor* processor)
-    : juce::DocumentWindow ({}, juce::Colours::black, 0, true)
+    : juce::DocumentWindow ({}, juce::Colour (0xff000000), 0, true)
 {
     setTitleBarHeight (0);
     content = new Lib_Manager_Comp (processor);
-    content->window = this;
     setContentOwned (content, true);
-    content->setSize (1000, 620);
-    centreWithSize (1000, 620);
+    content->setWindow (this);
+    content->setSize (contentWidth, contentHeight);
+    centreWithSize (contentWidth, contentHeight);
 }
 
-Lib_Manager_Win::~Lib_Manager_Win() = default;
+Lib_Manager_Win::~Lib_Manager_Win()
+{
+    content = nullptr;
+    clearContentComponent();
+}
+
+void Lib_Manager_Win::resized()
+{
+    // No border and no title bar: the content fills the window.
+    if (content != nullptr)
+        content->setBounds (getLocalBounds());
+}
+
+void Lib_Manager_Win::closeButtonPressed()
+{
+    if (content != nullptr)
+        content->getCloseButton().sendCode (winToolListener::hideWindow);
+}

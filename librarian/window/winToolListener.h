@@ -2,10 +2,13 @@
 
 class WinMovCan;
 
-// Told by the librarian window's caption strip; code 122 asks to hide the window.
+// Told by the librarian window's close strip what it asks of the window's owner.
 class winToolListener
 {
 public:
+    enum Code { hideWindow = 122 };
+
     virtual ~winToolListener() = default;
+
     virtual void winToolCommand (WinMovCan* source, int code) = 0;
 };

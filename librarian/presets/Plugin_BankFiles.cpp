@@ -1,0 +1,141 @@
+#include "librarian/presets/Plugin_Bank.h"
+#include "engine/processor/VoxletAudioProcessor.h"
+#include "librarian/files/FileDialogKind.h"
+#include "librarian/files/PresetFileFormat.h"
+
+using Problem = UserFileIO::Problem;
+
+FileMan& Plugin_Bank::newFileMan()
+{
+    fileMan = std::make_unique<FileMan>();
+    fileMan->runDialog = runDialog;
+    fileMan->askBeforeReplacing = [this] (const juce::File& file, std::function<void (bool)> answer)
+    {
+        askBeforeReplacing (file, std::move (answer));
+    };
+    return *fileMan;
+}
+
+bool Plugin_Bank::tellProblem (Problem problem)
+{
+    if (problem != Problem::none)
+        showMessage (UserFileIO::problemText (problem));
+
+    return problem == Problem::none;
+}
+
+// ---- loading
+
+void Plugin_Bank::openFile (int kind, std::function<bool (const juce::File&)> load)
+{
+    newFileMan().chooseFile (FileMan::openMode, kind, {}, [this, load] (const juce::File& file)
+    {
+        if (file == juce::File())
+            return;   // cancelled
+
+        load (file);
+        list->repaint();
+        updateButtons();
+    });
+}
+
+void Plugin_Bank::loadPresetFile()
+{
+    openFile (FileDialogKind::loadPreset, [this] (const juce::File& f) { return loadPresetFrom (f); });
+}
+
+void Plugin_Bank::loadPresetBankFile()
+{
+    openFile (FileDialogKind::loadPresetBank, [this] (const juce::File& f) { return loadPresetBankFrom (f); });
+}
+
+// The whole file, refused (and told) when it cannot be read or is shorter than its format.
+static UserFileIO::ReadResult readAtLeast (const juce::File& file, int minimumSize)
+{
+    auto read = UserFileIO::readUserFile (file);
+
+    if (read.ok() && read.bytes.getSize() < (size_t) minimumSize)
+        read.problem = Problem::tooShort;
+
+    return read;
+}
+
+bool Plugin_Bank::loadPresetFrom (const juce::File& file)
+{
+    const auto read = readAtLeast (file, PresetFileFormat::minimumPresetFileSize());
+
+    if (! tellProblem (read.problem))
+        return false;
+
+    processor->setCurrentProgramStateInformation (read.bytes.getData(), (int) read.bytes.getSize());
+    list->repaint();
+    return true;
+}
+
+// A preset bank brings the 40 programs; the current program and its index stay.
+bool Plugin_Bank::loadPresetBankFrom (const juce::File& file)
+{
+    const auto read = readAtLeast (file, PresetFileFormat::minimumBankFileSize());
+
+    if (! tellProblem (read.problem))
+        return false;
+
+    processor->restorePresetBankPrograms (read.bytes.getData(), (int) read.bytes.getSize());
+    list->repaint();
+    return true;
+}
+
+// ---- saving
+
+void Plugin_Bank::saveFile (int kind, const juce::String& defaultName, std::function<bool (const juce::File&)> save)
+{
+    newFileMan().chooseFile (FileMan::saveMode, kind, defaultName, [this, save] (const juce::File& file)
+    {
+        if (file == juce::File())
+            return;   // cancelled, or replacing refused
+
+        save (file);
+        updateButtons();
+    });
+}
+
+void Plugin_Bank::savePresetFile()
+{
+    saveFile (FileDialogKind::savePreset, currentProgramName(),
+              [this] (const juce::File& f) { return savePresetTo (f); });
+}
+
+void Plugin_Bank::savePresetBankFile()
+{
+    saveFile (FileDialogKind::savePresetBank, FileDialogKind::presetBankName,
+              [this] (const juce::File& f) { return savePresetBankTo (f); });
+}
+
+bool Plugin_Bank::savePresetTo (const juce::File& file)
+{
+    const auto written = UserFileIO::writeUserFile (file, PresetFileFormat::presetImage (*processor));
+    return tellProblem (written ? Problem::none : Problem::writeFailed);
+}
+
+bool Plugin_Bank::savePresetBankTo (const juce::File& file)
+{
+    const auto written = UserFileIO::writeUserFile (file, PresetFileFormat::bankImage (*processor));
+    return tellProblem (written ? Problem::none : Problem::writeFailed);
+}
+
+// ---- replacing a file the platform's dialog did not warn about
+
+void Plugin_Bank::askBeforeReplacing (const juce::File& file, std::function<void (bool)> answer)
+{
+    pendingReplace = std::move (answer);
+    openPrompt (false).setup ("Replace " + file.getFileName() + "?", {}, "CANCEL", "OK", {}, -1, replacePrompt, 0);
+}
+
+void Plugin_Bank::answerReplace (bool replace)
+{
+    auto answer = std::move (pendingReplace);
+    pendingReplace = nullptr;
+
+    if (answer != nullptr)
+        answer (replace);
+}
