@@ -28,6 +28,8 @@ public:
     void countCategories();
     void selectRow (int row);
     void selectRowAndReveal (int row);
+    // Selects the row that shows the record, when the filter shows it.
+    void selectRecord (int record)       { selectRecordRow (record); }
     void setFilterCategory (int category) { rows.filterCategory = category; }
 
     // ---- library changes (each one also updates the default library file)

@@ -1,0 +1,111 @@
+#include "librarian/library/LibClass.h"
+#include "engine/processor/StateBlocks.h"
+#include "engine/processor/VoxletAudioProcessor.h"
+#include "engine/programs/ProgramRecord.h"
+#include "librarian/library/LibraryPromptId.h"
+
+namespace
+{
+int categoryOf (const juce::MemoryBlock& program)
+{
+    return program.getSize() > (size_t) ProgramRecord::categoryOffset ? (int) (juce::uint8) program[ProgramRecord::categoryOffset] : 0;
+}
+}
+
+// ---- adding the current program
+
+void LibClass::askAddCurrent()
+{
+    const auto& group = *owner->deviceModel.programGroup;
+    const auto current = group.getEditBufferBlock();
+    const auto name = group.getEditBufferName();
+
+    if (list.libraryContains (current))
+    {
+        // The library's own record of it is selected, never some other row.
+        list.selectRecord (list.getStore().indexOf (current));
+        showMessage (name + " " + " Program already exists in the library.", {}, "OK", {}, LibraryPromptId::message, 0);
+        return;
+    }
+
+    showPrompt ("Program name:", name + " ", categoryOf (current), "OK", "CANCEL", LibraryPromptId::programName);
+}
+
+void LibClass::addCurrentProgram (juce::String name, int category)
+{
+    auto program = owner->deviceModel.programGroup->getEditBufferBlock();
+    program.setSize (ProgramRecord::size, true);
+    program[ProgramRecord::categoryOffset] = (char) category;
+
+    if (name.isEmpty())
+        name = "Untitled";
+
+    list.addProgram (name, program);
+    updateButtons();
+}
+
+// ---- renaming and deleting
+
+void LibClass::askRename()
+{
+    if (list.getRowCount() < 1 || ! list.hasValidSelection())
+        return;
+
+    const auto record = list.getSelectedRecord();
+    const auto name = list.getRecordName (record);
+    showPrompt ("Rename " + name + " " + ":", name, list.getStore().category (record),
+                "OK", "CANCEL", LibraryPromptId::renameRecord);
+}
+
+void LibClass::renameSelected()
+{
+    const auto text = prompt != nullptr ? prompt->getNameText() : juce::String();
+
+    if (text.isNotEmpty() && list.hasValidSelection())
+    {
+        const auto record = list.getSelectedRecord();
+        list.renameRecord (record, text);
+        list.setRecordCategory (record, prompt->getCategory());
+        refreshFilter();
+        list.repaint();
+    }
+
+    updateButtons();
+}
+
+void LibClass::askDelete()
+{
+    if (list.getRowCount() < 1 || ! list.hasValidSelection())
+        return;
+
+    showMessage ("Delete " + list.getRecordName (list.getSelectedRecord()) + " " + " ?", "OK", {}, "CANCEL",
+                 LibraryPromptId::deleteRecord, 0);
+    updateButtons();
+}
+
+// ---- applying and saving
+
+void LibClass::applySelectedProgram()
+{
+    if (list.getRowCount() < 1 || ! list.hasValidSelection())
+        return;
+
+    juce::MemoryBlock state (StateBlocks::programStateHeader(), (size_t) StateBlocks::programHeaderSize);
+    state.append (list.getStore().record (list.getSelectedRecord()), (size_t) ProgramRecord::size);
+    owner->setCurrentProgramStateInformation (state.getData(), (int) state.getSize());
+    updateButtons();
+}
+
+void LibClass::saveLibrary (std::function<void (bool)> done)
+{
+    juce::Component::SafePointer<LibClass> safe (this);
+    list.saveLibraryAs ([safe, done] (bool saved)
+    {
+        if (safe == nullptr)
+            return;
+
+        safe->tellIfWriteFailed (saved);
+        safe->updateButtons();
+        done (saved);
+    });
+}

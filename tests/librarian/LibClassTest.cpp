@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+#include "LibClassTestSupport.h"
+#include "engine/parameters/ValueTexts.h"
+#include "engine/programs/ProgramRecord.h"
+
+using namespace LibClassTestSupport;
+
+namespace
+{
+const auto r1 = record (1, "One", 3), r2 = record (2, "Two", 3), r3 = record (3, "Three", 0);
+
+juce::StringArray visibleButtons (LibClass& page)
+{
+    juce::StringArray shown;
+
+    for (int i = 0; i < LibClass::numButtons; ++i)
+        if (page.getButton (i).isVisible())
+            shown.add (page.getButton (i).getCaption());
+
+    return shown;
+}
+
+struct DoneListener : LibButListener
+{
+    void libButClicked (LibBut*, int id) override { ids.push_back (id); }
+    void libButMouseEnter (LibBut*, int) override {}
+    void libButMouseExit (LibBut*, int) override {}
+    std::vector<int> ids;
+};
+
+juce::String countText (LibClass& page, int index)
+{
+    return page.getCategoryPanel().countLabel (index).text;
+}
+
+ByteArray editBuffer (PageFixture& f)
+{
+    return f.processor.deviceModel.programGroup->getEditBuffer();
+}
+}
+
+TEST (LibClass, ButtonsShowWhatTheLibraryAndTheSelectionAllow)
+{
+    PageFixture f;
+    EXPECT_EQ (visibleButtons (*f.page), juce::StringArray ({ "LOAD", "ADD CURRENT", "DONE" }));
+
+    f.fill ({ r1, r2 });
+    EXPECT_EQ (visibleButtons (*f.page), juce::StringArray ({ "LOAD", "SAVE", "CLEAR ALL", "ADD CURRENT", "DONE" }));
+
+    f.list().selectRow (1);
+    EXPECT_EQ (visibleButtons (*f.page),
+               juce::StringArray ({ "LOAD", "SAVE", "CLEAR ALL", "RENAME", "DELETE", "ADD CURRENT", "DONE" }));
+
+    // A filter that shows no row hides what needs rows.
+    f.page->categorySelected (7);
+    EXPECT_EQ (visibleButtons (*f.page), juce::StringArray ({ "LOAD", "ADD CURRENT", "DONE" }));
+}
+
+TEST (LibClass, ButtonsSitInTheirPlacesAndShowTheirHints)
+{
+    PageFixture f;
+    const juce::Rectangle<int> expected[] =
+    {
+        { 880, 10, 100, 34 }, { 880, 50, 100, 34 }, { 880, 90, 100, 34 }, { -880, 438, 100, 34 },
+        { 880, 398, 100, 34 }, { 880, 358, 100, 34 }, { 880, 318, 100, 34 }, { 880, 488, 100, 34 },
+    };
+
+    for (int i = 0; i < LibClass::numButtons; ++i)
+        EXPECT_EQ (f.page->getButton (i).getBounds(), expected[i]) << i;
+
+    EXPECT_EQ (f.list().getBounds(), juce::Rectangle<int> (20, 10, 334, 510));
+
+    auto& rename = f.page->getButton (LibClass::renameButton);
+    f.page->libButMouseEnter (&rename, rename.getId());
+    EXPECT_EQ (f.page->getHelpLine().getText(), "Rename selected program in the Library");
+    f.page->libButMouseExit (&rename, rename.getId());
+    EXPECT_EQ (f.page->getHelpLine().getText(), "");
+}
+
+TEST (LibClass, CountsAndSizeAreRightFromTheStart)
+{
+    {
+        PageFixture f;
+        EXPECT_EQ (countText (*f.page, 27), "Size: 0");
+    }
+
+    writeBytes (getDefaultLibraryFile(), libraryImage ({ r1, r2, r3 }));
+    VoxletAudioProcessor processor;
+    LibClass page (&processor);
+    EXPECT_EQ (countText (page, 27), "Size: 0");
+    page.loadDefaultLibrary();
+
+    EXPECT_EQ (countText (page, 27), "Size: 3");
+    EXPECT_EQ (countText (page, 3), "2");
+    EXPECT_EQ (countText (page, 0), "1");
+    EXPECT_EQ (countText (page, 1), "");
+    getDefaultLibraryFile().deleteFile();
+}
+
+TEST (LibClass, TheDefaultLibraryFollowsEveryChangeAndSurvivesARestart)
+{
+    auto f = std::make_unique<PageFixture>();
+    f->fill ({ r1, r2 });
+    EXPECT_BYTES (DefaultLibraryFile::readRecords (getDefaultLibraryFile()), join ({ r1, r2 }));
+
+    f->list().selectRow (0);
+    f->press (LibClass::deleteButton);
+    f->answer (Answer::yes);
+    EXPECT_BYTES (DefaultLibraryFile::readRecords (getDefaultLibraryFile()), join ({ r2 }));
+
+    // A new page, as after the host was restarted.
+    f->page.reset();
+    f->makePage();
+    EXPECT_EQ (recordsOf (f->list()), recordsOf ({ r2 }));
+    EXPECT_EQ (countText (*f->page, 27), "Size: 1");
+}
+
+TEST (LibClass, AClearedLibraryStaysCleared)
+{
+    PageFixture f;
+    f.fill ({ r1, r2 });
+    f.press (LibClass::clearAllButton);
+    f.answer (Answer::no);
+    EXPECT_FALSE (getDefaultLibraryFile().exists());
+
+    f.page.reset();
+    f.makePage();
+    EXPECT_EQ (f.list().getRecordCount(), 0);
+    EXPECT_EQ (countText (*f.page, 27), "Size: 0");
+}
+
+TEST (LibClass, AddCurrentAsksForANameThenStoresTheProgramAndSelectsIt)
+{
+    PageFixture f;
+    const auto name = f.processor.deviceModel.programGroup->getEditBufferName();
+    f.press (LibClass::addCurrentButton);
+
+    EXPECT_EQ (f.promptText(), "Program name: ");
+    EXPECT_EQ (f.promptCaptions(), juce::StringArray ({ "OK", "CANCEL" }));
+    EXPECT_EQ (f.page->getPrompt()->nameField.getText(), name + " ");
+
+    f.page->getPrompt()->categoryMenuChosen (5 + 1);
+    f.answer (Answer::yes);
+
+    auto expected = editBuffer (f);
+    expected[ProgramRecord::categoryOffset] = 5;
+    EXPECT_EQ (recordsOf (f.list()), expected);
+    EXPECT_EQ (f.list().getSelectedRow(), 0);
+    EXPECT_FALSE (f.promptShowing());
+}
+
+TEST (LibClass, AddCurrentWithTheNameEmptiedStoresUntitled)
+{
+    PageFixture f;
+    f.press (LibClass::addCurrentButton);
+    f.page->getPrompt()->nameField.setText ({});
+    f.answer (Answer::yes);
+
+    ASSERT_EQ (f.list().getRecordCount(), 1);
+    EXPECT_EQ (f.list().getRecordName (0), "Untitled        ");
+}
+
+TEST (LibClass, AddCurrentOfAHeldProgramSaysSoAndSelectsThatRecord)
+{
+    PageFixture f;
+    const auto current = editBuffer (f);
+    const auto name = f.processor.deviceModel.programGroup->getEditBufferName();
+    f.fill ({ r1, current, r2 });
+    const auto hostSlot = f.processor.deviceModel.programGroup->getProgram (0);
+
+    f.press (LibClass::addCurrentButton);
+    EXPECT_EQ (f.promptText(), name + "  Program already exists in the library. ");
+    EXPECT_EQ (f.promptCaptions(), juce::StringArray ({ "OK" }));
+    EXPECT_EQ (f.list().getSelectedRecord(), 1);
+    EXPECT_EQ (editBuffer (f), current);
+
+    f.answer (Answer::no);
+    EXPECT_FALSE (f.promptShowing());
+    EXPECT_EQ (f.list().getRecordCount(), 3);
+}
+
+TEST (LibClass, ClickingARowMakesItTheCurrentProgram)
+{
+    PageFixture f;
+    f.fill ({ r1, r2, r3 });
+    f.list().selectRow (2);
+    EXPECT_EQ (editBuffer (f), r3);
+
+    f.list().selectRowAndReveal (1);
+    EXPECT_EQ (editBuffer (f), r2);
+}
+
+TEST (LibClass, RenameNamesTheRecordSetsItsCategoryAndKeepsTheView)
+{
+    PageFixture f;
+    f.fill ({ r1, r2, r3 });
+    f.list().selectRow (1);
+    f.press (LibClass::renameButton);
+
+    EXPECT_EQ (f.promptText(), "Rename Two              : ");
+    EXPECT_EQ (f.page->getPrompt()->nameField.getText(), "Two             ");
+    f.page->getPrompt()->nameField.setText ("Bass");
+    f.page->getPrompt()->categoryMenuChosen (9 + 1);
+    f.answer (Answer::yes);
+
+    EXPECT_EQ (f.list().getRecordName (1), "Bass            ");
+    EXPECT_EQ (f.list().getStore().category (1), 9);
+    // The list still shows every record.
+    EXPECT_EQ (f.list().getFilterMode(), 0);
+    EXPECT_EQ (f.list().getRowCount(), 3);
+}
+
+TEST (LibClass, RenameToAnEmptyNameChangesNothing)
+{
+    PageFixture f;
+    f.fill ({ r1, r2 });
+    f.list().selectRow (0);
+    f.press (LibClass::renameButton);
+    f.page->getPrompt()->nameField.setText ({});
+    f.page->getPrompt()->categoryMenuChosen (9 + 1);
+    f.answer (Answer::yes);
+
+    EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r1, r2 }));
+}
+
+TEST (LibClass, DeleteAsksThenRemovesOnlyOnOk)
+{
+    for (auto reply : { Answer::yes, Answer::cancel })
+    {
+        PageFixture f;
+        f.fill ({ r1, r2 });
+        f.list().selectRow (0);
+        f.press (LibClass::deleteButton);
+
+        EXPECT_EQ (f.promptText(), "Delete One               ? ");
+        EXPECT_EQ (f.promptCaptions(), juce::StringArray ({ "OK", "CANCEL" }));
+        f.answer (reply);
+        EXPECT_EQ (recordsOf (f.list()), reply == Answer::yes ? recordsOf ({ r2 }) : recordsOf ({ r1, r2 }));
+    }
+}
+
+TEST (LibClass, CommandsThatNeedASelectionDoNothingWithoutOne)
+{
+    PageFixture f;
+    f.fill ({ r1 });
+    const auto before = editBuffer (f);
+
+    for (auto button : { LibClass::renameButton, LibClass::deleteButton, LibClass::applyButton })
+        f.press (button);
+
+    EXPECT_FALSE (f.promptShowing());
+    EXPECT_EQ (editBuffer (f), before);
+    EXPECT_EQ (f.list().getRecordCount(), 1);
+}
+
+TEST (LibClass, ChoosingACategoryFiltersTheListAndNamesIt)
+{
+    PageFixture f;
+    f.fill ({ r1, r2, r3 });
+
+    f.page->categorySelected (3);
+    EXPECT_EQ (f.page->getCategoryLine().text, categoryName (3));
+    EXPECT_EQ (f.list().getRowCount(), 2);
+
+    // A press on the page keeps the view the user chose.
+    f.page->mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
+                                         0.0f, 0.0f, f.page.get(), f.page.get(), juce::Time(), {}, juce::Time(), 1, false));
+    EXPECT_EQ (f.list().getRowCount(), 2);
+
+    f.page->categorySelected (LibClass::allCategories);
+    EXPECT_EQ (f.page->getCategoryLine().text, "");
+    EXPECT_EQ (f.list().getRowCount(), 3);
+}
+
+TEST (LibClass, ADoubleClickPressesDone)
+{
+    PageFixture f;
+    DoneListener done;
+    f.page->getButton (LibClass::doneButton).addListener (&done);
+    f.page->stsFileDoubleClicked (0, 0);
+    EXPECT_EQ (done.ids, std::vector<int> { 1201 });
+}
+
+TEST (LibClass, TheLoadMenuListsItsSourcesInOrder)
+{
+    PageFixture f;
+    ParDes items;
+    f.page->fillLoadMenu (items);
+
+    const std::vector<std::pair<int, juce::String>> expected =
+    {
+        { 200, "From Library File" }, { 300, "From Program Group File" }, { 0, "" },
+        { 100, "Load From User Bank 0" }, { 101, "Load From User Bank 1" }, { 102, "Load From User Bank 2" },
+        { 103, "Load From User Bank 3" }, { 104, "Load From User Bank 4" }, { 0, "" },
+        { 105, "Load From Factory Bank 5" }, { 106, "Load From Factory Bank 6" }, { 107, "Load From Factory Bank 7" },
+        { 108, "Load From Factory Bank 8" }, { 109, "Load From Factory Bank 9" }, { 0, "" },
+        { 777, "Import from FX Preset Bank" },
+    };
+
+    std::vector<std::pair<int, juce::String>> actual;
+    for (int i = 0; i < items.getNumItems(); ++i)
+        actual.emplace_back (items.getItemId (i), items.getItemText (i));
+
+    EXPECT_EQ (actual, expected);
+}
