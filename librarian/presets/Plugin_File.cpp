@@ -9,6 +9,7 @@ Plugin_File::Plugin_File (VoxletAudioProcessor* owner)
     const std::vector<juce::uint8> blank ((size_t) numSlots * RecordStore::recordSize);
     slots.replaceWith (blank.data(), blank.size());
     setColumns ({ 50, 180 });
+    setWantsKeyboardFocus (true);
 }
 
 Plugin_File::~Plugin_File() = default;
