@@ -158,14 +158,10 @@ juce::PopupMenu Plugin_Bank::buildLoadMenu() const
     return menu;
 }
 
+// The menu gives no answer once its button, and so the page, has gone.
 void Plugin_Bank::showLoadMenu()
 {
-    juce::Component::SafePointer<Plugin_Bank> self (this);
-    MenuShowing::showAsync (buildLoadMenu(), buttons[loadButton], [self] (int id)
-    {
-        if (self != nullptr)
-            self->loadMenuChosen (id);
-    });
+    MenuShowing::showAsync (buildLoadMenu(), buttons[loadButton], [this] (int id) { loadMenuChosen (id); });
 }
 
 void Plugin_Bank::loadMenuChosen (int id)
@@ -187,11 +183,12 @@ void Plugin_Bank::loadProgramGroupFile()
 {
     list->runDialog = runDialog;
     list->loadProgramGroupFile ([this] (bool loaded)
-        {
-            if (! loaded)
-                tellProblem (list->lastProblem);
-            updateButtons();
-        });
+    {
+        if (! loaded)
+            tellProblem (list->lastProblem);
+
+        updateButtons();
+    });
 }
 
 juce::String Plugin_Bank::currentProgramName() const
@@ -208,14 +205,10 @@ juce::PopupMenu Plugin_Bank::buildSaveMenu() const
     return menu;
 }
 
+// The menu gives no answer once its button, and so the page, has gone.
 void Plugin_Bank::showSaveMenu()
 {
-    juce::Component::SafePointer<Plugin_Bank> self (this);
-    MenuShowing::showAsync (buildSaveMenu(), buttons[saveButton], [self] (int id)
-    {
-        if (self != nullptr)
-            self->saveMenuChosen (id);
-    });
+    MenuShowing::showAsync (buildSaveMenu(), buttons[saveButton], [this] (int id) { saveMenuChosen (id); });
 }
 
 void Plugin_Bank::saveMenuChosen (int id)

@@ -113,6 +113,7 @@ private:
     void answerReplace (bool replace);
     void askBeforeReplacing (const juce::File& file, std::function<void (bool)> answer);
     FileMan& newFileMan();
+    bool loadStateFile (const juce::File& file, int minimumSize, std::function<void (const void*, int)> restore);
     void openFile (int kind, std::function<bool (const juce::File&)> load);
     void saveFile (int kind, const juce::String& defaultName, std::function<bool (const juce::File&)> save);
     bool tellProblem (UserFileIO::Problem problem);

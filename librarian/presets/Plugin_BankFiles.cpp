@@ -60,29 +60,34 @@ static UserFileIO::ReadResult readAtLeast (const juce::File& file, int minimumSi
     return read;
 }
 
-bool Plugin_Bank::loadPresetFrom (const juce::File& file)
+bool Plugin_Bank::loadStateFile (const juce::File& file, int minimumSize,
+                                 std::function<void (const void*, int)> restore)
 {
-    const auto read = readAtLeast (file, PresetFileFormat::minimumPresetFileSize());
+    const auto read = readAtLeast (file, minimumSize);
 
     if (! tellProblem (read.problem))
         return false;
 
-    processor->setCurrentProgramStateInformation (read.bytes.getData(), (int) read.bytes.getSize());
+    restore (read.bytes.getData(), (int) read.bytes.getSize());
     list->repaint();
     return true;
+}
+
+bool Plugin_Bank::loadPresetFrom (const juce::File& file)
+{
+    return loadStateFile (file, PresetFileFormat::minimumPresetFileSize(), [this] (const void* data, int size)
+    {
+        processor->setCurrentProgramStateInformation (data, size);
+    });
 }
 
 // A preset bank brings the 40 programs; the current program and its index stay.
 bool Plugin_Bank::loadPresetBankFrom (const juce::File& file)
 {
-    const auto read = readAtLeast (file, PresetFileFormat::minimumBankFileSize());
-
-    if (! tellProblem (read.problem))
-        return false;
-
-    processor->restorePresetBankPrograms (read.bytes.getData(), (int) read.bytes.getSize());
-    list->repaint();
-    return true;
+    return loadStateFile (file, PresetFileFormat::minimumBankFileSize(), [this] (const void* data, int size)
+    {
+        processor->restorePresetBankPrograms (data, size);
+    });
 }
 
 // ---- saving

@@ -4,11 +4,12 @@
 #include "librarian/files/UserFileReads.h"
 
 Plugin_File::Plugin_File (VoxletAudioProcessor* owner)
-    : processor (owner)
+    : ProgramListView (302), processor (owner)
 {
     const std::vector<juce::uint8> blank ((size_t) numSlots * RecordStore::recordSize);
     slots.replaceWith (blank.data(), blank.size());
     setColumns ({ 50, 180 });
+    setWantsKeyboardFocus (true);
 }
 
 Plugin_File::~Plugin_File() = default;
@@ -23,17 +24,6 @@ void Plugin_File::setColumns (const std::vector<int>& widths)
     columnWidths = widths;
     rows.rebuild (slots, 0);
     repaint();
-}
-
-void Plugin_File::setRowHeight (int height)
-{
-    rows.rowHeight = juce::jmax (1, height);
-    repaint();
-}
-
-void Plugin_File::resized()
-{
-    rows.listHeight = getHeight();
 }
 
 bool Plugin_File::sendEvent (int code)
@@ -59,12 +49,6 @@ void Plugin_File::revealRow (int row)
     rows.firstVisibleRow = juce::jlimit (0, rows.lastFirstRow(), row);
     rows.scrollPosition = rows.firstVisibleRow;
     repaint();
-}
-
-void Plugin_File::setScrollPosition (int position)
-{
-    if (rows.setScrollPosition (position))
-        repaint();
 }
 
 void Plugin_File::copyProgramsToPresetBank (const Bank_Program& source, int count)

@@ -5,7 +5,7 @@
 #include "controls/common/ControlListenerList.h"
 #include "librarian/files/FileMan.h"
 #include "librarian/presets/PlugFileListener.h"
-#include "librarian/store/LibraryRows.h"
+#include "librarian/store/ProgramListView.h"
 #include "librarian/store/RecordStore.h"
 
 class VoxletAudioProcessor;
@@ -14,8 +14,7 @@ class Bank_Program;
 // The list of the host's 40 programs on the preset-bank page. It keeps no copy
 // of the programs: every paint reads the host's program group. It has a
 // scroll bar of its own and reports selections to its PlugFileListeners.
-class Plugin_File : public juce::Component,
-                    private juce::Timer
+class Plugin_File : public ProgramListView
 {
 public:
     explicit Plugin_File (VoxletAudioProcessor* processor);
@@ -31,7 +30,6 @@ public:
     // Selects an existing row other than the selected one without reporting
     // it, and scrolls so that it is the first visible row where it can be.
     void revealRow (int row);
-    void setScrollPosition (int position);
 
     // Slots 0 .. count-1 of the host's group take the programs of a group;
     // never more than the host's 40.
@@ -57,56 +55,28 @@ public:
     int getScrollPosition() const      { return rows.scrollPosition; }
     int getRowsInView() const          { return rows.rowsInView(); }
 
-    void setRowHeight (int height);
-    void setListWidth (int width)      { listWidth = juce::jmax (0, width); repaint(); }
-    int getListWidth() const           { return listWidth; }
-
     VoxletAudioProcessor* getProcessor() const noexcept { return processor; }
-
-    struct Look
-    {
-        juce::Colour background { 0xFF373535 };
-        juce::Colour numberColour { 0xFFAAAAAA }, nameColour { 0xFFCCCCCC }, categoryColour { 0xFFBBBBBB };
-        juce::Colour selectedNumberColour { 0xFFEEEEEE }, selectedNameColour { 0xFFFFFFFF }, selectedCategoryColour { 0xFFFFFFFF };
-        float numberFontSize = 14.0f, nameFontSize = 15.0f, categoryFontSize = 12.0f;
-    };
-
-    void setLook (const Look& newLook) { look = newLook; repaint(); }
 
     // Handed to every dialog the list runs (see FileMan::runDialog).
     FileMan::DialogRunner runDialog;
     // Why the last file load gave nothing; none after a success.
     UserFileIO::Problem lastProblem = UserFileIO::Problem::none;
 
-    static constexpr int thumbHeight = 43;
-    static constexpr int scrollBarWidth = 36;
     static constexpr int numSlots = 40;
 
-    void paint (juce::Graphics&) override;
-    void resized() override;
-    void mouseDown (const juce::MouseEvent&) override;
-    void mouseDrag (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;
-    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     bool keyPressed (const juce::KeyPress&) override { return false; }
 
 private:
-    void timerCallback() override;
     Bank_Program& hostGroup() const;
-    void paintRow (juce::Graphics&, int row, int y);
-    void paintScrollBar (juce::Graphics&);
-    void pressOnScrollBar (int y);
+    juce::String nameOf (int slot) const override;
+    int categoryOf (int slot) const override;
+    void rowPressed (int row, const juce::MouseEvent& e) override;
 
     VoxletAudioProcessor* processor;
     ControlListenerList<PlugFileListener> listeners;
     RecordStore slots;      // 40 blank records: the rows are the slots in order
-    LibraryRows rows;
     std::vector<int> columnWidths;
-    Look look;
-    int listWidth = 302;
-    int scrollDirection = 0;
-    bool rowDrag = false, thumbDrag = false;
     std::unique_ptr<FileMan> fileMan;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_File)

@@ -4,14 +4,12 @@
 #include "librarian/store/DefaultLibraryFile.h"
 
 StsFile::StsFile()
+    : ProgramListView (242)
 {
     setWantsKeyboardFocus (true);
 }
 
-StsFile::~StsFile()
-{
-    stopTimer();
-}
+StsFile::~StsFile() = default;
 
 bool StsFile::notifyListeners (int code, int value)
 {
@@ -56,12 +54,6 @@ void StsFile::selectRowAndReveal (int row)
         return;
 
     if (notifyListeners (StsFileListener::recordSelected, rows.selectedRecord))
-        repaint();
-}
-
-void StsFile::setScrollPosition (int row)
-{
-    if (rows.setScrollPosition (row))
         repaint();
 }
 
@@ -151,15 +143,4 @@ void StsFile::libraryChanged()
         return;
 
     defaultFileFailed = ! DefaultLibraryFile::store (defaultFile, store);
-}
-
-void StsFile::setRowHeight (int height)
-{
-    rows.rowHeight = juce::jmax (1, height);
-    repaint();
-}
-
-void StsFile::resized()
-{
-    rows.listHeight = getHeight();
 }

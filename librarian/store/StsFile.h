@@ -8,6 +8,7 @@
 #include "controls/common/ControlListenerList.h"
 #include "librarian/files/FileMan.h"
 #include "librarian/store/LibraryRows.h"
+#include "librarian/store/ProgramListView.h"
 #include "librarian/store/RecordStore.h"
 #include "librarian/store/StsFileListener.h"
 
@@ -16,8 +17,7 @@ class Bank_Program;
 // The library: its record store and the list that shows it on the library
 // page, with the category filter, the selection and a scroll bar of its own.
 // Every operation runs on the message thread.
-class StsFile : public juce::Component,
-                private juce::Timer
+class StsFile : public ProgramListView
 {
 public:
     StsFile();
@@ -30,7 +30,6 @@ public:
     void selectRowAndReveal (int row);
     // Selects the row that shows the record, when the filter shows it.
     void selectRecord (int record)       { selectRecordRow (record); }
-    void setScrollPosition (int row);
     void setFilterCategory (int category) { rows.filterCategory = category; }
 
     // ---- library changes (each one also updates the default library file)
@@ -95,20 +94,6 @@ public:
     // False when a listener deleted the list.
     bool notifyListeners (int code, int value);
 
-    // ---- geometry and look, set by the page
-    struct Look
-    {
-        juce::Colour background { 0xFF373535 };
-        juce::Colour numberColour { 0xFFAAAAAA }, nameColour { 0xFFCCCCCC }, categoryColour { 0xFFBBBBBB };
-        juce::Colour selectedNumberColour { 0xFFEEEEEE }, selectedNameColour { 0xFFFFFFFF }, selectedCategoryColour { 0xFFFFFFFF };
-        float numberFontSize = 14.0f, nameFontSize = 15.0f, categoryFontSize = 12.0f;
-    };
-
-    void setLook (const Look& newLook)   { look = newLook; repaint(); }
-    void setRowHeight (int height);
-    void setListWidth (int width)        { listWidth = juce::jmax (0, width); repaint(); }
-    int getListWidth() const             { return listWidth; }
-
     // Save dialogs ask through this before replacing a file the platform did not warn about.
     FileMan::ReplaceQuestion askBeforeReplacing;
     // Handed to every dialog this list runs (see FileMan::runDialog).
@@ -116,37 +101,22 @@ public:
     // Why the last file operation gave nothing; none after a success.
     UserFileIO::Problem lastProblem = UserFileIO::Problem::none;
 
-    static constexpr int thumbHeight = 43;
-    static constexpr int scrollBarWidth = 36;
-
-    void paint (juce::Graphics&) override;
-    void resized() override;
-    void mouseDown (const juce::MouseEvent&) override;
-    void mouseDrag (const juce::MouseEvent&) override;
-    void mouseUp (const juce::MouseEvent&) override;
     void mouseDoubleClick (const juce::MouseEvent&) override;
-    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
     bool keyPressed (const juce::KeyPress&) override { return false; }
 
 private:
-    void timerCallback() override;
+    juce::String nameOf (int record) const override;
+    int categoryOf (int record) const override;
+    void rowPressed (int row, const juce::MouseEvent&) override;
     void libraryChanged();
     bool selectAndReport (int row);
     bool selectRecordRow (int record);
     FileMan& newFileMan();
     std::optional<juce::MemoryBlock> readForImport (const juce::File& file);
-    void paintRow (juce::Graphics&, int row, int y);
-    void paintScrollBar (juce::Graphics&);
-    void pressOnScrollBar (int y);
 
     ControlListenerList<StsFileListener> listeners;
     RecordStore store;
-    LibraryRows rows;
     std::array<int, RecordStore::numCountedCategories> categoryCounts {};
-    Look look;
-    int listWidth = 242;
-    int scrollDirection = 0;
-    bool listDrag = false, thumbDrag = false;
 
     juce::File defaultFile;
     bool defaultFileFailed = false;

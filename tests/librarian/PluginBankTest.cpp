@@ -128,6 +128,7 @@ TEST_F (PluginBank, TheHostsProgramIsShownWithoutBeingReported)
         page.revealHostProgram();
         EXPECT_EQ (page.getList().getSelectedSlot(), c.hostProgram);
         EXPECT_EQ (page.getList().getFirstVisibleRow(), c.firstVisible) << c.hostProgram;
+        EXPECT_EQ (page.getList().getScrollPosition(), c.firstVisible) << "the thumb shows the view";
         EXPECT_TRUE (page.getButton (Plugin_Bank::renameButton).isVisible());
     }
 
