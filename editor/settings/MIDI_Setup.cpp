@@ -103,7 +103,7 @@ void MIDI_Setup::sendSetupCode (int code, int value)
     listeners.call (*this, [code, value] (MIDI_SetupListener& l) { l.midiSetupChanged (code, value); });
 }
 
-void MIDI_Setup::setClockOn (bool isOn)
+void MIDI_Setup::setClockSwitch (bool isOn)
 {
     clockSwitch.setChecked (isOn);
     repaint();

@@ -49,11 +49,10 @@ public:
     void sendSetupCode (int code, int value);
 
     // Set by the owner when it opens the dialog and after each port choice.
-    void setSelectedInput (int index);
-    void setSelectedOutput (int index);
-    void setInputOpen (bool isOpen);
-    void setOutputOpen (bool isOpen);
-    void setClockOn (bool isOn);
+    void setSelectedPorts (int inputIndex, int outputIndex);
+    void setPortOpenFlags (bool isInputOpen, bool isOutputOpen);
+    void setClockSwitch (bool isOn);
+    void repaintPortArea();
 
     int getSelectedInput() const noexcept             { return inputs.getSelected(); }
     int getSelectedOutput() const noexcept            { return outputs.getSelected(); }

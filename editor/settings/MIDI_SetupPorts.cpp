@@ -22,10 +22,24 @@ void MIDI_Setup::setPortNames (const juce::StringArray& inputNames, const juce::
     repaint();
 }
 
-void MIDI_Setup::setSelectedInput (int index)    { inputs.setSelected (index);  repaint (panelArea); }
-void MIDI_Setup::setSelectedOutput (int index)   { outputs.setSelected (index); repaint (panelArea); }
-void MIDI_Setup::setInputOpen (bool isOpen)      { inputOpen = isOpen;          repaint (panelArea); }
-void MIDI_Setup::setOutputOpen (bool isOpen)     { outputOpen = isOpen;         repaint (panelArea); }
+void MIDI_Setup::setSelectedPorts (int inputIndex, int outputIndex)
+{
+    inputs.setSelected (inputIndex);
+    outputs.setSelected (outputIndex);
+    repaintPortArea();
+}
+
+void MIDI_Setup::setPortOpenFlags (bool isInputOpen, bool isOutputOpen)
+{
+    inputOpen = isInputOpen;
+    outputOpen = isOutputOpen;
+    repaintPortArea();
+}
+
+void MIDI_Setup::repaintPortArea()
+{
+    repaint (panelArea);
+}
 
 // The field rows: inputs at y + 40 to y + 64, outputs at y + 90 to y + 114.
 void MIDI_Setup::mouseDown (const juce::MouseEvent& e)
@@ -49,7 +63,7 @@ juce::PopupMenu MIDI_Setup::buildPortMenu (int code)
 
     auto& choices = choicesFor (code);
     choices.refresh (devicesFor (code));
-    repaint (panelArea);
+    repaintPortArea();
     return choices.size() < 2 ? juce::PopupMenu() : choices.buildMenu();
 }
 
@@ -84,6 +98,6 @@ void MIDI_Setup::portMenuChosen (int code, int id)
 
     choices.refresh (devicesNow);
     choices.setSelected (position);
-    repaint (panelArea);
+    repaintPortArea();
     sendSetupCode (code, position);
 }

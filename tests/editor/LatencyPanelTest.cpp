@@ -104,8 +104,10 @@ TEST_F (LatencyPanelTest, EachRateStoresItsDelayBigEndianInItsOwnBytes)
 
         for (int entry = 0; entry < 6; ++entry)
         {
-            if (entry != c.entry)
-                EXPECT_EQ (bigEndianAt (after, delayBytes (entry)), bigEndianAt (before, delayBytes (entry))) << entry;
+            if (entry == c.entry)
+                continue;
+
+            EXPECT_EQ (bigEndianAt (after, delayBytes (entry)), bigEndianAt (before, delayBytes (entry))) << entry;
         }
 
         const auto* marker = static_cast<const juce::uint8*> (after.getData()) + PreferencesLayout::latencyMarker;

@@ -132,8 +132,7 @@ TEST_F (MidiSetupTest, APickedDeviceIsFoundByWhatTheMenuShowedAfterTheListChange
 TEST_F (MidiSetupTest, PortFieldsShowTheSelectedNameOrNone)
 {
     dialog->setPortNames ({ "In 1" }, { "Out 1", "Out 2" });
-    dialog->setSelectedOutput (2);
-    dialog->setSelectedInput (5);                 // a saved port that is gone
+    dialog->setSelectedPorts (5, 2);              // the input: a saved port that is gone
     EXPECT_EQ (dialog->getPortChoices (midiSetupOutputChosen).selectedName(), "Out 2");
     EXPECT_EQ (dialog->getPortChoices (midiSetupInputChosen).selectedName(), "NONE");
 }

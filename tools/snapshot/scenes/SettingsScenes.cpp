@@ -24,11 +24,9 @@ namespace
 
         auto dialog = std::make_unique<MIDI_Setup> (&device);
         dialog->setPortNames ({ "Dorizar-5 USB MIDI" }, { "Dorizar-5 USB MIDI", "Studio Interface Out 2" });
-        dialog->setSelectedInput (1);
-        dialog->setSelectedOutput (1);
-        dialog->setInputOpen (true);
-        dialog->setOutputOpen (false);
-        dialog->setClockOn (true);
+        dialog->setSelectedPorts (1, 1);
+        dialog->setPortOpenFlags (true, false);
+        dialog->setClockSwitch (true);
         dialog->getStatusLabel().setText ("HALVERN:  DORIZAR~5/10 ON-LINE");
         dialog->getLatencyPanel().setLatencyValues (0, 1, { 0, 35, 0, 0, 0, 0, 0 });
         dialog->setBounds (0, 0, width, height);
