@@ -1,6 +1,7 @@
 #include "editor/globals/Global_Container.h"
 #include "controls/images/Pictures.h"
 #include "controls/look/Fonts.h"
+#include "engine/device/MidiCntrState.h"
 
 Global_Container::Global_Container (MidiCntrState& deviceModel)
     : device (deviceModel),
@@ -16,6 +17,24 @@ Global_Container::Global_Container (MidiCntrState& deviceModel)
     }
 
     setSize (600, 400);
+    device.addStateListener (this);
+}
+
+// Once off the list (under the device's lock) no thread calls in any more.
+Global_Container::~Global_Container()
+{
+    device.removeStateListener (this);
+    cancelPendingUpdate();
+}
+
+void Global_Container::deviceStateChanged()
+{
+    triggerAsyncUpdate();
+}
+
+void Global_Container::handleAsyncUpdate()
+{
+    repaint();
 }
 
 void Global_Container::addListener (Global_Listener* listener)

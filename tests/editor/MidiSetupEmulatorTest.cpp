@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/ControlMouse.h"
+#include "controls/MouseAndRepaintProbe.h"
 #include "controls/labels/StsLabel.h"
 #include "editor/main/MainComp.h"
 #include "editor/settings/MIDI_Setup.h"
@@ -114,11 +115,16 @@ TEST_F (MidiSetupEmulatorTest, AGlobalEditInThePanelReachesTheInstrumentsGlobals
 
     EXPECT_TRUE (emulator->waitUntil ([&] { return emulator->getGlobal (11) == 2 && emulator->getGlobal (1) == 61; }));
 
-    // What the instrument reports back shows in the same controls.
+    // What the instrument reports back shows in the same controls, painted at once.
+    auto& panel = *dialog.getGlobalsPanel();
+    auto& repaints = ControlProbe::RepaintProbe::attach (panel);
+    MessageLoop::runFor (20);
+    repaints.clear();
     emulator->setGlobal (1, 40);
     processor->deviceModel.requestGlobals();
-    EXPECT_TRUE (MessageLoop::runUntil ([&] { return dialog.getGlobalsPanel()->getControl (1).getStoredValue() == 40; }));
-    EXPECT_EQ (dialog.getGlobalsPanel()->getControl (11).getStoredValue(), 2);
+    EXPECT_TRUE (MessageLoop::runUntil ([&] { return panel.getControl (1).getStoredValue() == 40 && repaints.wholeComponentRepainted(); }));
+    EXPECT_EQ (panel.getControl (11).getStoredValue(), 2);
+    ControlProbe::RepaintProbe::detach (panel);
 }
 
 TEST_F (MidiSetupEmulatorTest, APortChangeMadeInTheDialogSurvivesARestart)
