@@ -5,6 +5,7 @@
 #include "controls/labels/StsLabel.h"
 #include "editor/main/MainComp.h"
 #include "editor/settings/MIDI_Setup.h"
+#include "engine/files/PreferencesLayout.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 #include "support/DorizarEmulator.h"
 #include "support/MessageLoop.h"
@@ -172,4 +173,25 @@ TEST_F (MidiSetupEmulatorTest, ChoosingNoneClosesThePortAndTheChoiceIsKept)
     stopPlugin();
     startPlugin();
     EXPECT_FALSE (devices.isOutputOpen (name()));
+}
+
+TEST_F (MidiSetupEmulatorTest, ClockSwitchTurnsTheClockOnAndTheSettingIsSavedAtOnce)
+{
+    auto& dialog = openSettings();
+    auto& clock = dialog.getClockSwitch();
+    ASSERT_FALSE (clock.isChecked());
+
+    clock.mouseDown (ControlMouse::at (clock, { 5, 5 }));
+    EXPECT_TRUE (processor->deviceModel.clockOutputEnabled.load());
+    EXPECT_EQ (processor->deviceModel.getPreferenceByte (PreferencesLayout::clockOutput), 1);
+
+    const auto saved = TestSettings::readFile ("p5plugst.dat");
+    ASSERT_GT (saved.getSize(), (size_t) PreferencesLayout::clockOutput);
+    EXPECT_EQ (saved[PreferencesLayout::clockOutput], 1);
+
+    clock.mouseDown (ControlMouse::at (clock, { 5, 5 }));
+    EXPECT_FALSE (processor->deviceModel.clockOutputEnabled.load());
+
+    editor->closeMidiSettings();
+    EXPECT_FALSE (openSettings().getClockSwitch().isChecked());
 }
