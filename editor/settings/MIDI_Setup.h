@@ -1,46 +1,125 @@
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include "controls/buttons/Check_But.h"
+#include "controls/buttons/StsBut.h"
+#include "controls/common/ControlListenerList.h"
+#include "controls/labels/StsLabel.h"
+#include "editor/globals/Global_Container.h"
 #include "editor/settings/MIDI_SetupListener.h"
+#include "editor/settings/MIDI_Sync.h"
+#include "editor/settings/PortChoiceList.h"
 
 class MidiCntrState;
-class MIDI_Sync;
-class StsLabel;
 
-// The MIDI settings dialog: ports, clock, latency and the global settings.
+// The MIDI settings dialog: the instrument's input and output ports, the SysEx
+// chunk size, MIDI clock output, computer-key playing, the latency sub-panel,
+// the global settings the instrument needs and the key legend. GLOBALS opens
+// the instrument's global-settings panel over it. Port and clock choices go to
+// the owner as MidiSetupCodes; the computer-key switch and the SysEx chunk
+// flag are written directly.
+//
+// Member definitions: MIDI_Setup.cpp (construction, codes, buttons, globals
+// panel), MIDI_SetupPorts.cpp (port fields and menus), MIDI_SetupPaint.cpp.
 class MIDI_Setup : public juce::Component,
+                   public Global_Listener,
                    public juce::Timer,
-                   public juce::ChangeListener
+                   public stsbutListener,
+                   public juce::ChangeListener,
+                   private Check_ButListener
 {
 public:
-    explicit MIDI_Setup (MidiCntrState* deviceModel);
+    enum ButtonId
+    {
+        okButtonId = 1111,
+        globalsButtonId = 999
+    };
+
+    static constexpr int globalsCloseDelayMs = 100;
+
+    explicit MIDI_Setup (MidiCntrState* device);
     ~MIDI_Setup() override;
 
     void addListener (MIDI_SetupListener* listener);
+
+    // Both name lists, "NONE" first.
     void setPortNames (const juce::StringArray& inputNames, const juce::StringArray& outputNames);
+    void layoutPanel();
     void sendSetupCode (int code, int value);
 
-    // Set by the owner after construction and after each port choice.
+    // Set by the owner when it opens the dialog and after each port choice.
     void setSelectedPorts (int inputIndex, int outputIndex);
-    void setPortOpenFlags (bool inputOpen, bool outputOpen);
-    void setClockSwitch (bool on);
+    void setPortOpenFlags (bool isInputOpen, bool isOutputOpen);
+    void setClockSwitch (bool isOn);
     void repaintPortArea();
 
-    StsLabel& getStatusLabel() const noexcept  { return *statusLabel; }
-    MIDI_Sync& getLatencyPanel() const noexcept { return *latencyPanel; }
-    int getSelectedInput() const noexcept      { return selectedInput; }
-    int getSelectedOutput() const noexcept     { return selectedOutput; }
+    int getSelectedInput() const noexcept             { return inputs.getSelected(); }
+    int getSelectedOutput() const noexcept            { return outputs.getSelected(); }
+    bool isInputOpen() const noexcept                 { return inputOpen; }
+    bool isOutputOpen() const noexcept                { return outputOpen; }
+    const PortChoiceList& getPortChoices (int code) const   { return code == midiSetupInputChosen ? inputs : outputs; }
 
-    void timerCallback() override {}
-    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+    // The port menus: built from the devices there are now (300 inputs, 302
+    // outputs); a choice sends the code with the chosen device's position.
+    void showPortMenu (int code);
+    juce::PopupMenu buildPortMenu (int code);
+    void portMenuChosen (int code, int id);
+
+    // The SysEx chunk size: 1 "256", 2 "SySex Size".
+    void showSysExSizeMenu();
+    static juce::PopupMenu buildSysExSizeMenu();
+    void sysExSizeMenuChosen (int id);
+
+    // The global-settings panel.
+    void toggleGlobalsPanel();
+    void closeGlobalsPanel();
+    bool isGlobalsPanelOpen() const noexcept          { return globalsPanelOpen; }
+    Global_Container* getGlobalsPanel() noexcept      { return globalsPanel.get(); }
+    juce::Rectangle<int> globalsPanelBounds() const;
+
+    StsLabel& getStatusLabel() noexcept               { return statusLabel; }
+    MIDI_Sync& getLatencyPanel() noexcept             { return *latencyPanel; }
+    Check_But& getClockSwitch() noexcept              { return clockSwitch; }
+    Check_But& getComputerKeysSwitch() noexcept       { return computerKeysSwitch; }
+    StsLabel& getSysExSizeLabel() noexcept            { return sysExSizeLabel; }
+    StsBut& getOkButton() noexcept                    { return okButton; }
+    StsBut& getGlobalsButton() noexcept               { return globalsButton; }
+    juce::Label& getInstructionsLabel() noexcept      { return instructionsLabel; }
+
+    static juce::String instructionsText();
+
+    void paint (juce::Graphics& g) override;
+    void mouseDown (const juce::MouseEvent& e) override;
+    void resized() override;
+    void stsButClicked (StsBut* button, int id) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void globalContainerEvent (int code, int value) override;
+    void timerCallback() override;
 
 private:
+    void checkButToggled (Check_But* source, bool isChecked) override;
+    void openGlobalsPanel();
+    void showSysExSizeText();
+    void paintPortField (juce::Graphics& g, int fieldY, const juce::String& name, bool isOpen);
+    void paintLegend (juce::Graphics& g);
+    PortChoiceList& choicesFor (int code)             { return code == midiSetupInputChosen ? inputs : outputs; }
+
     MidiCntrState* device;
-    juce::Array<MIDI_SetupListener*> listeners;
-    std::unique_ptr<StsLabel> statusLabel;
+    ControlListenerList<MIDI_SetupListener> listeners;
+    StsLabel statusLabel;
     std::unique_ptr<MIDI_Sync> latencyPanel;
-    int selectedInput = 0, selectedOutput = 0;
-    bool inputOpen = false, outputOpen = false, clockOn = false;
+    bool inputOpen = false, outputOpen = false;
+    PortChoiceList inputs, outputs;
+    Check_But clockSwitch, computerKeysSwitch;
+    juce::Rectangle<int> panelArea { 20, 30, 740, 240 };
+    std::unique_ptr<Global_Container> globalsPanel;
+    bool globalsPanelOpen = false;
+    StsLabel sysExSizeLabel;
+    juce::Point<int> legendOrigin { 420, 290 };
+    StsBut okButton { "OK", okButtonId, StsBut::pictureStyle };
+    StsBut globalsButton { "GLOBALS", globalsButtonId, StsBut::pictureStyle };
+    juce::Label instructionsLabel { "glbLabel" };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MIDI_Setup)
 };

@@ -72,16 +72,26 @@ TEST (EmulatorChannel, GlobalNrpnSetsGlobalBytes)
         link.system.send (EmulatorMessages::nrpn (1, number, value));
     };
 
-    nrpn (1024, 9);
+    // The numbers follow the instrument's own order, not the dump's.
+    nrpn (1024, 9);      // fine tune, byte 1
+    nrpn (1025, 4);      // coarse tune, byte 0
     nrpn (1030, 3);
-    nrpn (1044, 77);
+    nrpn (1039, 2);      // sequencer jack, byte 11
+    nrpn (1037, 1);      // pot mode, byte 12
+    nrpn (1044, 77);     // alternative tuning, byte 17
+    nrpn (1034, 66);     // sets nothing the dump carries
     nrpn (1045, 55);
     ASSERT_TRUE (link.sync());
 
-    EXPECT_EQ (link.emulator.getGlobal (0), 9);
+    EXPECT_EQ (link.emulator.getGlobal (0), 4);
+    EXPECT_EQ (link.emulator.getGlobal (1), 9);
     EXPECT_EQ (link.emulator.getGlobal (6), 3);
-    EXPECT_EQ (link.emulator.getGlobal (20), 77);
-    EXPECT_EQ (link.emulator.getGlobal (21), 0);
+    EXPECT_EQ (link.emulator.getGlobal (11), 2);
+    EXPECT_EQ (link.emulator.getGlobal (12), 1);
+    EXPECT_EQ (link.emulator.getGlobal (17), 77);
+
+    for (int unset : { 10, 18, 19, 20, 21 })
+        EXPECT_EQ (link.emulator.getGlobal (unset), 0) << "global " << unset;
 
     // Global 2 is its channel: it then listens there.
     nrpn (1026, 4);

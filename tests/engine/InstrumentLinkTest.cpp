@@ -149,7 +149,7 @@ TEST_F (InstrumentLinkTest, ProgramParametersAndGlobalSettingsArriveAsNrpn)
     EXPECT_EQ (editBuffer[99], 201);
     EXPECT_EQ (editBuffer[42], 131);
     EXPECT_EQ (instrument.getGlobal (3), 9);
-    EXPECT_EQ (instrument.getGlobal (20), 100);
+    EXPECT_EQ (instrument.getGlobal (17), 100);     // the alternative tuning
     EXPECT_EQ (instrument.received().count ([] (const auto& e) { return e.status() == 0xb4; }), 4 + 4 + 1 + 4 + 4 + 4 + 4 + 4);
 }
 

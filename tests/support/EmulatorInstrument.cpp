@@ -1,4 +1,5 @@
 #include "EmulatorInstrument.h"
+#include "EmulatorGlobalNumbers.h"
 
 using namespace EmulatorMessages;
 
@@ -94,8 +95,10 @@ void EmulatorInstrument::store (NrpnChange change)
     if (change.number >= 0 && change.number < numParameters)
         memory.editBuffer[(size_t) change.number] = (juce::uint8) change.value;
 
-    if (change.number >= firstGlobalNrpn && change.number <= lastGlobalNrpn)
-        memory.globals[(size_t) (change.number - firstGlobalNrpn)] = (juce::uint8) change.value;
+    const int globalByte = EmulatorGlobalNumbers::dumpByteOf (change.number);
+
+    if (globalByte >= 0)
+        memory.globals[(size_t) globalByte] = (juce::uint8) change.value;
 }
 
 EmulatorInstrument::Bytes EmulatorInstrument::selectProgram (int group, int program)

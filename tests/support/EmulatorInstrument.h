@@ -14,8 +14,6 @@ public:
     using NrpnChange = EmulatorNrpnReceiver::Change;
 
     static constexpr int numParameters = 100;
-    static constexpr int firstGlobalNrpn = 1024;
-    static constexpr int lastGlobalNrpn = 1044;
     static constexpr size_t maxNrpnsKept = 100000;
     static constexpr int maxGlobalsDumpSize = 1000;
 
