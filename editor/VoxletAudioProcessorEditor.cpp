@@ -1,16 +1,55 @@
 #include "editor/VoxletAudioProcessorEditor.h"
+#include "editor/main/MainComp.h"
+#include "engine/files/PreferencesLayout.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 
 VoxletAudioProcessorEditor::VoxletAudioProcessorEditor (VoxletAudioProcessor& p)
     : juce::AudioProcessorEditor (p), owner (p)
 {
-    setResizeLimits (minWidth, minHeight, maxWidth, maxHeight);
-    setSize (minWidth, minHeight);
+    tooltipWindow = std::make_unique<juce::TooltipWindow> (this);
+
+    mainComp = std::make_unique<MainComp> (p);
+    addAndMakeVisible (*mainComp);
+    mainComp->addChangeListener (this);
+
+    resizeCorner = std::make_unique<juce::ResizableCornerComponent> (this, &boundsConstrainer);
+    addAndMakeVisible (*resizeCorner);
+
+    boundsConstrainer.setSizeLimits (minWidth, minHeight, maxWidth, maxHeight);
+    setConstrainer (&boundsConstrainer);
+
+    const auto& device = p.deviceModel;
+    const auto size = EditorSizeRule::openingSize (device.getPreferenceInt (PreferencesLayout::editorWidth),
+                                                   device.getPreferenceInt (PreferencesLayout::editorHeight),
+                                                   device.displayUserArea[2], device.displayUserArea[3]);
+    setSize (size.x, size.y);
 }
 
-VoxletAudioProcessorEditor::~VoxletAudioProcessorEditor() = default;
+VoxletAudioProcessorEditor::~VoxletAudioProcessorEditor()
+{
+    mainComp->removeChangeListener (this);
+    mainComp.reset();
+    resizeCorner.reset();
+    tooltipWindow.reset();
+    setConstrainer (nullptr);
+}
 
 void VoxletAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colour (0xff141414));
+    g.fillAll (juce::Colour (0xff000000));
+}
+
+void VoxletAudioProcessorEditor::resized()
+{
+    if (mainComp != nullptr)
+        mainComp->setSize (getWidth(), getHeight());
+
+    if (resizeCorner != nullptr)
+        resizeCorner->setBounds (getWidth() - cornerSize, getHeight() - cornerSize, cornerSize, cornerSize);
+}
+
+void VoxletAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster* source)
+{
+    if (source == mainComp.get() && mainComp->getWidth() != getWidth())
+        setSize (mainComp->getWidth(), getHeight());
 }

@@ -1,22 +1,36 @@
 #pragma once
 
 #include <juce_audio_processors/juce_audio_processors.h>
+#include "editor/main/EditorSizeRule.h"
 
 class VoxletAudioProcessor;
+class MainComp;
 
-// The editor window's top component.
-class VoxletAudioProcessorEditor : public juce::AudioProcessorEditor
+// The window the host shows: the main component filling it, a resize corner
+// bound to fixed limits, and the editor's one tooltip window.
+class VoxletAudioProcessorEditor : public juce::AudioProcessorEditor,
+                                   public juce::ChangeListener
 {
 public:
     explicit VoxletAudioProcessorEditor (VoxletAudioProcessor& p);
     ~VoxletAudioProcessorEditor() override;
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
 
-    static constexpr int minWidth = 454, minHeight = 298, maxWidth = 2426, maxHeight = 644;
+    MainComp& getMainComp() const noexcept  { return *mainComp; }
+
+    static constexpr int minWidth = EditorSizeRule::minWidth, minHeight = EditorSizeRule::minHeight;
+    static constexpr int maxWidth = EditorSizeRule::maxWidth, maxHeight = EditorSizeRule::maxHeight;
+    static constexpr int cornerSize = 16;
 
 private:
     VoxletAudioProcessor& owner;
+    juce::ComponentBoundsConstrainer boundsConstrainer;
+    std::unique_ptr<juce::TooltipWindow> tooltipWindow;
+    std::unique_ptr<MainComp> mainComp;
+    std::unique_ptr<juce::ResizableCornerComponent> resizeCorner;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VoxletAudioProcessorEditor)
 };

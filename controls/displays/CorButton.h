@@ -30,6 +30,7 @@ public:
     void setZoomPercent (int percent);
 
     int getDragState() const noexcept { return dragState; }
+    void setDragState (int state) noexcept { dragState = state; }   // no message
     int getNewWidth() const noexcept  { return newWidth; }
     int getNewHeight() const noexcept { return newHeight; }
     int getMode() const noexcept      { return mode; }

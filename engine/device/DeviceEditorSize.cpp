@@ -32,3 +32,15 @@ int MidiCntrState::getSavedEditorHeight() const
 {
     return savedOrDefault (getPreferenceInt (PreferencesLayout::editorHeight), displayUserArea[3], heightRule);
 }
+
+// The edit area's zoom, kept as scale x 1000.
+void MidiCntrState::setEditScale (float scale)
+{
+    setPreferenceInt (PreferencesLayout::editorScale, (int) (scale * 1000.0f));
+}
+
+float MidiCntrState::getEditScale() const
+{
+    const auto stored = (float) getPreferenceInt (PreferencesLayout::editorScale) / 1000.0f;
+    return juce::jlimit (minimumEditScale, 1.0f, stored);
+}

@@ -179,6 +179,8 @@ public:
     // Editor size
     int getSavedEditorWidth() const;
     int getSavedEditorHeight() const;
+    void setEditScale (float scale);
+    float getEditScale() const;
 
     //==============================================================================
     juce::Array<stateListener*> stateListeners;

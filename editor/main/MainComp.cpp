@@ -1,0 +1,172 @@
+#include "editor/main/MainComp.h"
+
+#include "controls/buttons/StsBut.h"
+#include "controls/buttons/SwitchLED.h"
+#include "controls/displays/CorButton.h"
+#include "controls/displays/ProgBar.h"
+#include "controls/displays/SevenSeg.h"
+#include "controls/grid/StsGrid.h"
+#include "controls/keyboard/KeyBrd.h"
+#include "controls/keys/KeyPlayClass.h"
+#include "editor/about/AboutPanel.h"
+#include "editor/banks/BankComp.h"
+#include "editor/editbar/EditBar.h"
+#include "editor/editbar/EnvPanel.h"
+#include "editor/editbar/Envel.h"
+#include "editor/finder/ContainerClass.h"
+#include "editor/frontpanel/EditSurface.h"
+#include "editor/frontpanel/EditorPanel.h"
+#include "editor/main/EditorSizeRule.h"
+#include "editor/settings/MIDI_Setup.h"
+#include "editor/toolbar/AppBar.h"
+#include "editor/transfer/WriteSnd.h"
+#include "engine/files/PreferencesLayout.h"
+#include "engine/processor/VoxletAudioProcessor.h"
+#include "engine/programs/DZR_Program.h"
+#include "librarian/window/Lib_Manager_Win.h"
+
+MainComp::MainComp (VoxletAudioProcessor& p)
+    : juce::AudioProcessorEditor (p), owner (p), deviceModel (p.deviceModel)
+{
+    createChildren();
+    deviceModel.editorReady = true;
+}
+
+MainComp::~MainComp()
+{
+    deleteChildren();
+}
+
+void MainComp::createChildren()
+{
+    appBar = std::make_unique<AppBar> (24, &owner);
+    addAndMakeVisible (*appBar);
+    appBar->setBounds (0, 0, getWidth(), 24);
+    appBar->getChannelLabel().addChangeListener (this);
+    updateChannelLabel();
+
+    deviceModel.addStateListener (this);
+    recordDisplayArea();
+    deviceModel.sharedImages.loadIcons();
+    deviceModel.sharedImages.loadEnvelopeBackground();
+
+    deviceModel.transferActive = false;
+    deviceModel.bulkReceive = false;
+    deviceModel.transmitPacing = false;
+
+    banksPanel = std::make_unique<BankComp> (&owner);
+    addChildComponent (*banksPanel);
+    banksPanel->getGrid().addListener (this);
+    banksPanel->getOkButton().addListener (this);
+    banksPanel->addChangeListener (this);
+
+    createEditorPanel();
+
+    editBar = std::make_unique<EditBar> (&owner);
+    addAndMakeVisible (*editBar);
+    editBar->setBounds (0, 0, getWidth(), 24);
+    auto* envelopes = editBar->getEnvPanel();
+    envelopes->getFilterGraph()->addChangeListener (this);
+    envelopes->getAmplifierGraph()->addChangeListener (this);
+    editBar->getEnvelopesButton()->addListener (this);
+    deviceModel.filterEnvelopeDisplay = envelopes->getFilterGraph();
+    deviceModel.amplifierEnvelopeDisplay = envelopes->getAmplifierGraph();
+
+    keyboard = std::make_unique<KeyBrd> (&deviceModel);
+    addChildComponent (*keyboard);
+    keyboard->addChangeListener (this);
+    keyboard->getKeyStrip().addListener (this);
+    keyboard->setAlwaysOnTop (true);
+    keyboard->setVisible (true);
+
+    keepSizeRule();
+
+    const auto savedScale = (float) deviceModel.getPreferenceInt (PreferencesLayout::keyboardScale) / 1000.0f;
+    deviceModel.keyboardScale = savedScale > 0.0f ? savedScale : 1.0f;
+    const int keyboardY = deviceModel.getSavedEditorHeight() + 18;
+
+    if (deviceModel.getPreferenceInt (PreferencesLayout::keyboardY) < 25)
+        placeKeyboard (deviceModel.keyboardScale, keyboardY, deviceModel.getSavedEditorWidth(), 172);
+    else
+        placeKeyboard (deviceModel.keyboardScale, keyboardY, getWidth(),
+                       juce::jmax (1, deviceModel.getPreferenceInt (PreferencesLayout::keyboardHeight)));
+
+    editorPanel->setBounds (0, 24, getWidth(), 330);
+    editorPanel->setVisible (true);
+
+    refreshFromEditBuffer();
+    childrenBuilt = true;
+    layoutEditor();
+    deviceModel.requestGlobals();
+}
+
+void MainComp::createEditorPanel()
+{
+    editorPanel = std::make_unique<EditorPanel> (&owner);
+    addChildComponent (*editorPanel);
+    editorPanel->getResizeGrip()->addListener (this);
+    editorPanel->getSurface()->getLocationDisplay()->addChangeListener (this);
+    appBar->getMenuButton().addChangeListener (this);
+
+    for (auto* button : appBar->getCommandButtons())
+        button->addListener (this);
+}
+
+// The usable area of the display that holds the editor, kept in the device model.
+void MainComp::recordDisplayArea()
+{
+    const auto area = EditorSizeRule::displayUserArea (getScreenBounds());
+    deviceModel.displayUserArea[0] = area.getX();
+    deviceModel.displayUserArea[1] = area.getY();
+    deviceModel.displayUserArea[2] = area.getWidth();
+    deviceModel.displayUserArea[3] = area.getHeight();
+}
+
+void MainComp::keepSizeRule()
+{
+    const auto size = EditorSizeRule::openingSize (deviceModel.getPreferenceInt (PreferencesLayout::editorWidth),
+                                                   deviceModel.getPreferenceInt (PreferencesLayout::editorHeight),
+                                                   deviceModel.displayUserArea[2], deviceModel.displayUserArea[3]);
+    setSize (size.x, size.y);
+}
+
+// Ends a running transfer and leaves the device model's listener list before
+// any child goes, so neither the MIDI input thread nor the envelope pointers
+// can reach a deleted part.
+void MainComp::deleteChildren()
+{
+    deviceModel.removeStateListener (this);
+    cancelPendingUpdate();
+
+    if (deviceModel.transferActive || progressBox != nullptr || deviceModel.transmitPacing)
+        endTransfer();
+
+    deviceModel.transferActive = false;
+    deviceModel.bulkReceive = false;
+    deviceModel.transferMode = -1;
+    deviceModel.transmitPacing = false;
+    stopTimer();
+
+    {
+        const juce::ScopedLock sl (deviceModel.deviceLock);
+        deviceModel.filterEnvelopeDisplay = nullptr;
+        deviceModel.amplifierEnvelopeDisplay = nullptr;
+    }
+
+    librarianWindow.reset();
+    finder.reset();
+    banksPanel.reset();
+    editorPanel.reset();
+    midiSetup.reset();
+
+    if (aboutPanel != nullptr && aboutPanel->isCurrentlyModal (false))
+        aboutPanel->exitModalState (0);
+
+    aboutPanel.reset();
+    writeDialog.reset();
+    progressBox.reset();
+    appBar.reset();
+    editBar.reset();
+    keyboard.reset();
+    programClipboard.reset();
+}
