@@ -73,8 +73,10 @@ TEST (TransferPlan, WrittenProgramCarriesNameAndCategory)
         EXPECT_EQ (record[93], c.storedCategory);
 
         for (size_t i = 0; i < 128; ++i)
+        {
             if (i < 65 || (i > 80 && i != 93))
                 ASSERT_EQ (record[i], editBuffer[i]) << "byte " << i;
+        }
     }
 
     EXPECT_EQ (ProgramWrite::renamedCopy (ByteArray (94, 1), "x", 2).size(), 128u);
