@@ -80,7 +80,7 @@ void MainComp::applyEditScale (float scale)
     if (state == CorButton::dragMoved || state == CorButton::dragEnded)
     {
         const int w = getWidth();
-        editorPanel->setSize (editorPanel->getWidth(), (int) (scale * (float) unscaledPanelHeight + (float) editAreaFrame));
+        editorPanel->setSize (w, (int) (scale * (float) unscaledPanelHeight + (float) editAreaFrame));
         editorPanel->updateScrollRange();
         editBar->setBounds (0, editorPanel->getHeight() + toolbarHeight, w, editBarHeight);
         placeKeyboard (deviceModel.keyboardScale, editorPanel->getBottom() + keyboardGap,
