@@ -283,6 +283,12 @@ TEST_F (MainCompTest, UseLoadedDataFollowsTheSwitch)
     EXPECT_TRUE (device().useLoadedData);
     MessageLoop::runFor (0);
     EXPECT_TRUE (device().useLoadedData);
+
+    // Even a flag that went out of step with the switch takes the switch's state.
+    device().useLoadedData = false;
+    press();
+    EXPECT_FALSE (toggle.isOn());
+    EXPECT_FALSE (device().useLoadedData);
 }
 
 TEST_F (MainCompTest, BanksPanelButtonsOpenTheirMenusOnlyWhileOpen)
