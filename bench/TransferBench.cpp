@@ -110,8 +110,8 @@ void fillBanksGridByCategory (benchmark::State& state)
 
     for (auto _ : state)
     {
-        panel.stsButClicked (panel.categoryButtons[category], 0);
-        benchmark::DoNotOptimize (panel.grid.getNumRows());
+        panel.stsButClicked (&panel.getCategoryButton (category), 0);
+        benchmark::DoNotOptimize (panel.getGrid().getNumRows());
         category = (category + 1) % ProgramRecord::numCategories;
     }
 }
