@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/displays/ProgBar.h"
+#include "controls/keys/KeyCommandCode.h"
 #include "controls/keys/KeyContextId.h"
 #include "editor/VoxletAudioProcessorEditor.h"
 #include "editor/banks/BankComp.h"
@@ -222,4 +223,20 @@ TEST_F (TransferEditorTest, CancelStopsATransmit)
     ASSERT_TRUE (link.syncInstrument());
     EXPECT_EQ (link.receivedSysEx().size(), sentAtCancel);
     EXPECT_EQ (link.receivedSysEx().front()[4], 5);
+}
+
+// The banks panel closed under a running transfer (Esc in its key context)
+// leaves CANCEL working.
+TEST_F (TransferEditorTest, CancelWorksWithTheBanksPanelClosed)
+{
+    EmulatorFaults silent;
+    silent.silent = true;
+    instrument().setFaults (silent);
+
+    main().startTransfer (TransferKind::receiveGroup, 4);
+    main().keyCommand (KeyContextId::programBanks, KeyCommandCode::escape, false, false, false, false);
+    EXPECT_FALSE (main().banksOpen);
+
+    cancel();
+    expectIdle();
 }
