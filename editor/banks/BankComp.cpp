@@ -1,14 +1,10 @@
 #include "editor/banks/BankComp.h"
+#include "editor/banks/GroupListing.h"
 #include "editor/frontpanel/EditSurface.h"
 #include "engine/parameters/ValueTexts.h"
 
 namespace
 {
-    juce::String groupCaption (int group)
-    {
-        return (group < 5 ? "GROUP U " : "GROUP F ") + juce::String (group % 5 + 1);
-    }
-
     std::unique_ptr<StsBut> framedButton (const juce::String& text, int id)
     {
         return std::make_unique<StsBut> (text, id, StsBut::framedStyle);
@@ -57,7 +53,7 @@ void BankComp::createGroupButtons()
 {
     for (int i = 0; i < numGroups; ++i)
     {
-        auto* b = groupButtons.add (new StsBut (groupCaption (i), 0, StsBut::framedStyle));
+        auto* b = groupButtons.add (new StsBut (GroupListing::groupButtonCaption (i), 0, StsBut::framedStyle));
         addChildComponent (b);
         b->addListener (this);
     }
@@ -75,9 +71,7 @@ void BankComp::createMenuButtons()
 void BankComp::createGrid()
 {
     addChildComponent (*grid);
-    grid->setColumnWidths ({ 50, 140, 100, 0 });
-    grid->setDefaults();
-    grid->setScrollBarWidth (32);
+    GroupListing::setUpProgramGrid (*grid);
     grid->fillProgramGrid (StsGrid::groupList, 0);
     grid->setVisible (true);
 }

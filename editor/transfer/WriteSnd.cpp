@@ -1,4 +1,5 @@
 #include "editor/transfer/WriteSnd.h"
+#include "editor/banks/GroupListing.h"
 #include "editor/editbar/LCD_Comp.h"
 #include "editor/main/RetirePanel.h"
 #include "engine/parameters/ValueTexts.h"
@@ -14,8 +15,7 @@ WriteSnd::WriteSnd (VoxletAudioProcessor* o, int group, int program, const juce:
 {
     for (int i = 0; i < numGroups; ++i)
     {
-        const auto caption = (i < 5 ? "GROUP U " : "GROUP F ") + juce::String (i % 5 + 1);
-        auto* b = groupButtons.add (new StsBut (caption, 0, StsBut::framedStyle));
+        auto* b = groupButtons.add (new StsBut (GroupListing::groupButtonCaption (i), 0, StsBut::framedStyle));
         addChildComponent (b);
         b->addListener (this);
     }
@@ -25,9 +25,7 @@ WriteSnd::WriteSnd (VoxletAudioProcessor* o, int group, int program, const juce:
 
     addChildComponent (*grid);
     grid->addListener (this);
-    grid->setColumnWidths ({ 50, 140, 100, 0 });
-    grid->setDefaults();
-    grid->setScrollBarWidth (32);
+    GroupListing::setUpProgramGrid (*grid);
     grid->fillProgramGrid (StsGrid::groupList, group);
 
     addChildComponent (*programDisplay);
