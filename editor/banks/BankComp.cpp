@@ -1,29 +1,172 @@
 #include "editor/banks/BankComp.h"
-#include "controls/buttons/StsBut.h"
-#include "controls/buttons/SwitchLED.h"
-#include "controls/grid/StsGrid.h"
+#include "editor/banks/GroupListing.h"
 #include "editor/frontpanel/EditSurface.h"
+#include "engine/parameters/ValueTexts.h"
 
-BankComp::BankComp (VoxletAudioProcessor* o)
-    : owner (o),
+namespace
+{
+    std::unique_ptr<StsBut> framedButton (const juce::String& text, int id)
+    {
+        return std::make_unique<StsBut> (text, id, StsBut::framedStyle);
+    }
+}
+
+BankComp::BankComp (VoxletAudioProcessor* ownerProcessor)
+    : owner (ownerProcessor),
       okButton (std::make_unique<StsBut> ("OK", 0, StsBut::pictureStyle)),
-      grid (std::make_unique<StsGrid> (o)),
+      fileButton (framedButton ("FILE", 6)),
+      midiButton (framedButton ("MIDI", 6)),
+      presetsButton (framedButton ("PRESETS", 6)),
+      grid (std::make_unique<StsGrid> (ownerProcessor)),
       useLoadedDataSwitch (std::make_unique<SwitchLED> ("Use Loaded Data", 10.0f))
 {
-    addAndMakeVisible (*okButton);
-    addAndMakeVisible (*grid);
-    addAndMakeVisible (*useLoadedDataSwitch);
+    createGroupButtons();
+    createMenuButtons();
+
+    addChildComponent (*useLoadedDataSwitch);
+    useLoadedDataSwitch->addListener (this);
+    useLoadedDataSwitch->setVisible (true);
+
+    createGrid();
+
+    okButton->setButtonBounds (0, 0, 70, 18, true);
+    okButton->setVisible (true);
+
+    for (auto* b : groupButtons)
+    {
+        b->setButtonBounds (0, 0, 80, 18, true);
+        b->setVisible (true);
+    }
+
+    for (auto* b : { fileButton.get(), midiButton.get(), presetsButton.get() })
+    {
+        b->setButtonBounds (0, 0, 70, 18, true);
+        b->setVisible (true);
+    }
+
+    createCategoryButtons();
 }
 
 BankComp::~BankComp() = default;
 
+void BankComp::createGroupButtons()
+{
+    for (int i = 0; i < numGroups; ++i)
+    {
+        auto* b = groupButtons.add (new StsBut (GroupListing::groupButtonCaption (i), 0, StsBut::framedStyle));
+        addChildComponent (b);
+        b->addListener (this);
+    }
+}
+
+void BankComp::createMenuButtons()
+{
+    for (auto* b : { fileButton.get(), midiButton.get(), presetsButton.get(), okButton.get() })
+    {
+        addChildComponent (b);
+        b->addListener (this);
+    }
+}
+
+void BankComp::createGrid()
+{
+    addChildComponent (*grid);
+    GroupListing::setUpProgramGrid (*grid);
+    grid->fillProgramGrid (StsGrid::groupList, 0);
+    grid->setVisible (true);
+}
+
+// Button 0 lists the programs without a category. Buttons 20-27 exist for
+// the categories the category menu can assign but never show.
+void BankComp::createCategoryButtons()
+{
+    for (int i = 0; i < numCategoryButtons; ++i)
+    {
+        const auto caption = i == 0 ? juce::String ("-----") : categoryName (i);
+        auto* b = categoryButtons.add (new StsBut (caption, 0, StsBut::framedStyle));
+        addChildComponent (b);
+        b->addListener (this);
+    }
+
+    for (int i = 0; i < numShownCategories; ++i)
+    {
+        categoryButtons[i]->setButtonBounds (0, 0, 70, 18, true);
+        categoryButtons[i]->setVisible (true);
+    }
+}
+
+//==============================================================================
 void BankComp::layoutPanel (int width, int height)
 {
+    const auto rowsHeight = juce::jmax (0, (height - 60) / 46 * 46);
+
+    for (int i = 0; i < groupButtons.size(); ++i)
+        groupButtons[i]->setTopLeftPosition (14, 50 + 36 * i);
+
+    fileButton->setTopLeftPosition (110, 20);
+    midiButton->setTopLeftPosition (188, 20);
+    presetsButton->setTopLeftPosition (266, 20);
+    useLoadedDataSwitch->setTopLeftPosition (354, 26);
+
+    for (int j = 0; j < categoryButtons.size(); ++j)
+        categoryButtons[j]->setTopLeftPosition (440 + 78 * (j % 4), 230 + 36 * (j / 4));
+
+    okButton->setTopLeftPosition (categoryButtons[3]->getX() + 100, rowsHeight + 38);
+    grid->setBounds (110, 50, 300, rowsHeight);
     setBounds (0, 24, width, height);
+    repaint();
 }
 
 void BankComp::createPreview()
 {
-    if (preview == nullptr)
-        preview = std::make_unique<EditSurface> (owner, 0.4f);
+    if (preview != nullptr)
+        return;
+
+    preview = std::make_unique<EditSurface> (owner, previewScale);
+    addChildComponent (*preview);
+    preview->setBounds (420, 40, 705, 132);
+    preview->setVisible (true);
+}
+
+//==============================================================================
+void BankComp::stsButClicked (StsBut* button, int)
+{
+    if (const auto j = categoryButtons.indexOf (button); j >= 0)
+    {
+        grid->fillProgramGrid (StsGrid::categoryList, j);
+        return;
+    }
+
+    if (const auto i = groupButtons.indexOf (button); i >= 0)
+    {
+        grid->fillProgramGrid (StsGrid::groupList, i);
+        report (BankCompCode::groupChosen);
+        return;
+    }
+
+    if (button == fileButton.get())
+        report (BankCompCode::groupFileMenu);
+    else if (button == midiButton.get())
+        report (BankCompCode::transferMenu);
+    else if (button == presetsButton.get())
+        report (BankCompCode::groupMenu);
+}
+
+// Each toggle is reported on its own; the owner reads the switch's state.
+void BankComp::switchLedToggled (SwitchLED*, bool)
+{
+    report (BankCompCode::useLoadedDataSet);
+}
+
+void BankComp::changeListenerCallback (juce::ChangeBroadcaster*) {}
+
+void BankComp::report (int code)
+{
+    panelCode = code;
+    sendSynchronousChangeMessage();
+}
+
+void BankComp::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff141414));
 }

@@ -1,45 +1,74 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
-#include "controls/buttons/stsbutListener.h"
+#include "controls/buttons/StsBut.h"
+#include "controls/buttons/SwitchLED.h"
+#include "controls/grid/StsGrid.h"
+#include "editor/banks/BankCompCode.h"
 
 class VoxletAudioProcessor;
-class StsBut;
-class StsGrid;
-class SwitchLED;
 class EditSurface;
 
-// The program-banks panel: group and category buttons, the program grid and a
-// small preview of the front panel. Reports to its owner through panelCode.
+// The program banks panel, shown in place of the front panel: the program grid
+// of one group or one category, the ten group buttons, the category buttons,
+// FILE / MIDI / PRESETS, the "Use Loaded Data" switch, OK and a 0.4 preview of
+// the front panel. It decides nothing itself: it leaves a BankCompCode in
+// panelCode and tells its change listeners at once, one code per call, so no
+// code is lost to coalescing. The owner also listens to the grid and to OK.
 class BankComp : public juce::Component,
                  public juce::ChangeListener,
                  public stsbutListener,
-                 public juce::ChangeBroadcaster
+                 public juce::ChangeBroadcaster,
+                 private SwitchLEDListener
 {
 public:
     explicit BankComp (VoxletAudioProcessor* owner);
     ~BankComp() override;
 
+    // Places the children for the owner's width and the height left to the panel.
     void layoutPanel (int width, int height);
 
-    // Builds the 0.4-scale preview once; later calls do nothing.
+    // Builds the 0.4-scale preview of the front panel once; later calls do nothing.
     void createPreview();
 
-    int getPanelCode() const noexcept              { return panelCode; }
-    StsGrid& getGrid() const noexcept              { return *grid; }
-    StsBut& getOkButton() const noexcept           { return *okButton; }
-    SwitchLED& getUseLoadedDataSwitch() const noexcept { return *useLoadedDataSwitch; }
-    EditSurface* getPreview() const noexcept       { return preview.get(); }
+    int getPanelCode() const noexcept                   { return panelCode; }
+    StsGrid& getGrid() const noexcept                   { return *grid; }
+    StsBut& getOkButton() const noexcept                { return *okButton; }
+    SwitchLED& getUseLoadedDataSwitch() const noexcept  { return *useLoadedDataSwitch; }
+    EditSurface* getPreview() const noexcept            { return preview.get(); }
 
-    void changeListenerCallback (juce::ChangeBroadcaster*) override {}
-    void stsButClicked (StsBut*, int) override {}
+    StsBut& getGroupButton (int group) const            { return *groupButtons[group]; }
+    StsBut& getCategoryButton (int category) const      { return *categoryButtons[category]; }
+    StsBut& getFileButton() const noexcept              { return *fileButton; }
+    StsBut& getMidiButton() const noexcept              { return *midiButton; }
+    StsBut& getPresetsButton() const noexcept           { return *presetsButton; }
+
+    void stsButClicked (StsBut* button, int id) override;
+    void changeListenerCallback (juce::ChangeBroadcaster* source) override;
+    void paint (juce::Graphics& g) override;
+    bool keyPressed (const juce::KeyPress&) override    { return false; }
+    void resized() override {}
+
+    static constexpr int numGroups = 10;
+    static constexpr int numCategoryButtons = 28;
+    static constexpr int numShownCategories = 20;
+    static constexpr float previewScale = 0.4f;
 
 private:
-    VoxletAudioProcessor* owner;
+    void switchLedToggled (SwitchLED* source, bool isOn) override;
+    void report (int code);
+    void createGroupButtons();
+    void createMenuButtons();
+    void createGrid();
+    void createCategoryButtons();
+
+    VoxletAudioProcessor* const owner;
     std::unique_ptr<StsBut> okButton;
+    juce::OwnedArray<StsBut> groupButtons;
+    std::unique_ptr<StsBut> fileButton, midiButton, presetsButton;
     std::unique_ptr<StsGrid> grid;
     std::unique_ptr<SwitchLED> useLoadedDataSwitch;
-    int panelCode = 0;
+    int panelCode = BankCompCode::none;
+    juce::OwnedArray<StsBut> categoryButtons;
     std::unique_ptr<EditSurface> preview;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BankComp)

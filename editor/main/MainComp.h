@@ -133,10 +133,14 @@ public:
     void closeWriteDialog();
     bool writeDialogButtonClicked (StsBut* button);
     bool writeDialogDisplayChanged (juce::ChangeBroadcaster* source);
+    void sendNextTransmitProgram();
+    void writeProgramFromDialog();
 
     std::unique_ptr<WriteSnd> writeDialog;
     bool writeDialogOpen = false;
     std::unique_ptr<ProgBar> progressBox;
+    int transmitSourceGroup = 0;   // the current group when the transmit started
+    int transmitSent = 0;          // programs of the running transmit sent so far
     // End of transfers and write dialog
 
     //==============================================================================

@@ -55,14 +55,11 @@ void MainComp::stsButClicked (StsBut* button, int id)
     if (writeDialogOpen && writeDialogButtonClicked (button))
         return;
 
-    if (! banksOpen)
-        return;
-
-    if (button == &banksPanel->getOkButton())
-        return toggleProgramBanks();
-
     if (progressBox != nullptr && button == &progressBox->cancelButton)
-        endTransfer();
+        return endTransfer();
+
+    if (banksOpen && button == &banksPanel->getOkButton())
+        toggleProgramBanks();
 }
 
 //==============================================================================

@@ -368,13 +368,13 @@ void MainComp::banksPanelEvent (int code)
     switch (code)
     {
         case 200:
-            deviceModel.currentGroup = grid.getGroup();
+            deviceModel.currentGroup = grid.getListValue();
             deviceModel.selectProgram (deviceModel.currentGroup * 40 + deviceModel.currentProgram, true, true);
             grid.fillProgramGrid (grid.getListMode(), grid.getListValue());
             break;
 
         case 201: showGroupMenu(); break;
-        case 206: deviceModel.useLoadedData = ! deviceModel.useLoadedData; break;
+        case 206: deviceModel.useLoadedData = banksPanel->getUseLoadedDataSwitch().isOn(); break;
         case 890: showGroupFileMenu(); break;
         case 891: showTransferMenu(); break;
         default:  break;

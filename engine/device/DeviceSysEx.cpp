@@ -114,6 +114,9 @@ void MidiCntrState::receiveProgramDump (const juce::uint8* data, size_t size)
     if (group > 9 || program > 39)
         return;
 
+    if (dropsLateAnswer (group, program))
+        return;
+
     if (bulkReceive.load())
     {
         groups[group]->setProgram (program, record);
@@ -135,13 +138,15 @@ void MidiCntrState::receiveProgramDump (const juce::uint8* data, size_t size)
 // One program of a bulk receive arrived: report it and ask for the next one, or end.
 void MidiCntrState::continueBulkReceive (int group, int program)
 {
+    auto answered = group * ProgramRecord::programsPerGroup + program;
+    awaitedAnswer.compare_exchange_strong (answered, -1);
     postStateCode (StateCode::transferProgress (group, program));
 
     if (program < 39)
     {
         transmitTicks = program + 1;
         transmitStartGroup = group;
-        sendDeviceRequest ((int) SysExPacking::Kind::programRequest, group, program + 1);
+        requestChainProgram (group, program + 1);
         return;
     }
 
@@ -149,10 +154,11 @@ void MidiCntrState::continueBulkReceive (int group, int program)
     {
         transmitTicks = 0;
         transmitStartGroup = group + 1;
-        sendDeviceRequest ((int) SysExPacking::Kind::programRequest, group + 1, 0);
+        requestChainProgram (group + 1, 0);
         return;
     }
 
+    awaitedAnswer = -1;
     postStateCode (StateCode::GroupDataChanged);
     postStateCode (StateCode::TransferFinished);
 }

@@ -20,6 +20,7 @@ class Envel;
 //   MidiCntrState.cpp           construction, queues, listeners, program stores
 //   DeviceMidiChannelMenu.cpp   the MIDI channel popup
 //   DeviceSysEx.cpp             the SysEx conversation and bulk receive
+//   DeviceTransfers.cpp         the receive chain's requests, cancelling, sending program dumps
 //   DeviceChannelMessages.cpp   NRPN, controllers, program selection, host MIDI
 //   DeviceSettingsFiles.cpp     preferences, latency, group store, port file
 //   DevicePorts.cpp             opening and choosing MIDI ports
@@ -74,6 +75,20 @@ public:
     void setGlobal (int index, int value);
 
     static constexpr size_t maxSysExSize = 65536;
+
+    //==============================================================================
+    // Group transfers (DeviceTransfers.cpp). The editor sets the transfer flags;
+    // the receive chain asks for one program after another and remembers the
+    // answer it waits for, so that the answer of a cancelled receive, arriving
+    // late, is dropped instead of being taken as a program sent on its own.
+    void requestChainProgram (int group, int program);
+    void stopTransfer();
+    bool dropsLateAnswer (int group, int program);
+    void sendProgramDump (int group, int program, const ByteArray& record);
+
+    static constexpr int lateAnswerWindowMs = 2000;
+    std::atomic<int> awaitedAnswer { -1 }, lateAnswer { -1 };   // group * 40 + program; -1 none
+    std::atomic<juce::uint32> lateAnswerDeadline { 0 };
 
     //==============================================================================
     // Channel messages
