@@ -123,6 +123,7 @@ void BankComp::createPreview()
         return;
 
     preview = std::make_unique<EditSurface> (owner, previewScale);
+    preview->setShadeColour (juce::Colour (0x88030403));
     addChildComponent (*preview);
     preview->setBounds (420, 40, 705, 132);
     preview->setVisible (true);
