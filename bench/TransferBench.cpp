@@ -68,7 +68,7 @@ void receiveAllGroupsOwnShare (benchmark::State& state)
 
             for (auto code : device.takeStateCodes())
             {
-                if ((code & 0xff000000) == StateCode::TransferProgress)
+                if ((code >> 24) == (StateCode::TransferProgress >> 24))
                     progress.setProgress (code & 0xff, programLocationText ((code >> 8) & 0xff, code & 0xff));
 
                 finished = finished || code == StateCode::TransferFinished;

@@ -101,7 +101,13 @@ void MainComp::showMidiSettings()
     closeProgramBanks();
     closeWriteDialog();
 
+    // The fields show the devices there are now, the open ports at their new places.
     auto& ports = *deviceModel.midiPorts;
+    for (auto isInput : { true, false })
+        ports.refreshDeviceList (isInput);
+    ports.refreshInputNames();
+    ports.refreshOutputNames();
+
     midiSetup = std::make_unique<MIDI_Setup> (&deviceModel);
     midiSetup->addListener (this);
     midiSetup->setPortNames (ports.inputNames, ports.outputNames);

@@ -75,7 +75,9 @@ TEST (TransferPlan, WrittenProgramCarriesNameAndCategory)
         for (size_t i = 0; i < 128; ++i)
         {
             if (i < 65 || (i > 80 && i != 93))
+            {
                 ASSERT_EQ (record[i], editBuffer[i]) << "byte " << i;
+            }
         }
     }
 

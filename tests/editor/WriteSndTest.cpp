@@ -185,7 +185,11 @@ TEST (WriteSndEmulator, WriteStoresTheRenamedProgramInTheInstrumentsSlot)
     InstrumentLink link (InstrumentLink::Owner::processor);
     ASSERT_TRUE (link.isConnected());
     auto& device = link.device();
-    auto editBuffer = EmulatorMemory::initialProgram (4, 17);
+    // a factory program: every value within its parameter's range, so the
+    // front panel shows it without changing a byte
+    const auto factory = device.getGroup (5)->getProgram (3);
+    EmulatorMemory::Record editBuffer {};
+    std::copy_n (factory.begin(), editBuffer.size(), editBuffer.begin());
     device.programGroup->setEditBuffer (ByteArray (editBuffer.begin(), editBuffer.end()));
 
     VoxletAudioProcessorEditor editor (*link.getProcessor());

@@ -16,7 +16,12 @@ namespace
             if (editor == nullptr)
                 return;
 
-            window.setContentNonOwned (editor, true);
+            // A plain window the test display's window manager leaves alone: that
+            // manager stretches every window it manages over the whole screen, and a
+            // window that fits itself to the editor would fight it without end.
+            window.addAndMakeVisible (editor);
+            window.setSize (editor->getWidth(), editor->getHeight());
+            window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
             window.setVisible (true);
         }
 
@@ -25,7 +30,7 @@ namespace
             if (editor == nullptr)
                 return;
 
-            window.clearContentComponent();
+            window.removeChildComponent (editor);
             plugin.editorBeingDeleted (editor);
             delete editor;
         }
@@ -37,7 +42,7 @@ namespace
 
         juce::AudioPluginInstance& plugin;
         juce::AudioProcessorEditor* editor = nullptr;
-        juce::DocumentWindow window { "Host", juce::Colours::black, 0, true };
+        juce::Component window;
     };
 
     // Runs processBlock on its own thread, as a host's audio thread does, a
