@@ -13,16 +13,6 @@ namespace
 {
     constexpr juce::uint8 editBufferDumpKind = 0x03;
 
-    DorizarEmulator::Record distinctRecord (int seed)
-    {
-        DorizarEmulator::Record record {};
-
-        for (size_t i = 0; i < record.size(); ++i)
-            record[i] = (juce::uint8) ((i * 7 + (size_t) seed) % 100);
-
-        return record;
-    }
-
     ByteArray asBytes (const DorizarEmulator::Record& record)
     {
         return { record.begin(), record.end() };
@@ -46,6 +36,16 @@ namespace
         }
 
         MidiCntrState& device()  { return link.device(); }
+
+        // A factory program picked by the seed: every value lies within its
+        // parameter's range, so the front panel shows it without changing a byte.
+        DorizarEmulator::Record distinctRecord (int seed)
+        {
+            const auto factory = device().getGroup (5 + seed % 5)->getProgram (seed % 40);
+            DorizarEmulator::Record record {};
+            std::copy_n (factory.begin(), record.size(), record.begin());
+            return record;
+        }
         MainComp& main()         { return editor->getMainComp(); }
 
         std::vector<InstrumentLink::Bytes> dumpsReceived()
