@@ -73,4 +73,18 @@ function(quendrel_use_juce name)
     set_target_properties(${name} PROPERTIES
         VISIBILITY_INLINES_HIDDEN ON
         CXX_VISIBILITY_PRESET hidden)
+    quendrel_precompile_framework(${name} ${ARGN})
+endfunction()
+
+# The framework's headers cost most of every file's compile time: each target
+# parses them once into a precompiled header that all its files start from.
+# Extra headers (the test framework's, say) can be named after the target.
+function(quendrel_precompile_framework name)
+    if(NOT QUENDREL_PRECOMPILED_HEADERS)
+        return()
+    endif()
+    target_precompile_headers(${name} PRIVATE
+        <juce_audio_processors/juce_audio_processors.h>
+        <juce_audio_devices/juce_audio_devices.h>
+        ${ARGN})
 endfunction()

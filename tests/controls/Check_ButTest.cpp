@@ -95,8 +95,7 @@ TEST_F (Check_ButFixture, DrawsThePictureOfItsState)
         act();
         const auto picture = Pictures::get (id);
 
-        if (! picture.isValid())
-            GTEST_SKIP() << "no check-box pictures yet";
+        ASSERT_TRUE (picture.isValid()) << "the check-box pictures are not embedded";
 
         EXPECT_TRUE (nearColour (snapshot (box).getPixelAt (12, 7), picture.getPixelAt (10, 5)));
     }

@@ -103,11 +103,7 @@ TEST (CorButton, NarrowGripDrawsOnlyTheSmallPicture)
     const auto image = snapshot (small);
     const auto picture = Pictures::get (PictureId::zoomGripSmall);
 
-    if (! picture.isValid())
-    {
-        EXPECT_EQ (inkIn (image, { 0, 0, 14, 14 }, juce::Colours::transparentBlack, 0), 0);   // and no text
-        GTEST_SKIP() << "no grip picture yet";
-    }
+    ASSERT_TRUE (picture.isValid()) << "the grip picture is not embedded";
 
     EXPECT_TRUE (nearColour (image.getPixelAt (7, 7), picture.getPixelAt (7, 7)));
 }

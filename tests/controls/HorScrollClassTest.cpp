@@ -238,8 +238,7 @@ TEST (HorScrollClass, TrackIsDrawnBetweenTheArrowZones)
 
 TEST (HorScrollClass, ThumbIsDrawnWhereTheValuePutsIt)
 {
-    if (! Pictures::get (PictureId::horScroll).isValid())
-        GTEST_SKIP() << "the scroll-bar picture is not embedded yet";
+    ASSERT_TRUE (Pictures::get (PictureId::horScroll).isValid()) << "the scroll-bar picture is not embedded";
 
     EditAreaBar fixture;
 

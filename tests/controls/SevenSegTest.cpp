@@ -59,11 +59,7 @@ TEST (SevenSeg, ReadsTheDeviceModelAndReportsAPress)
 
     const auto strip = Pictures::get (PictureId::digitStrip);
 
-    if (! strip.isValid())
-    {
-        EXPECT_EQ (inkIn (snapshot (display), display.getLocalBounds(), juce::Colours::transparentBlack, 0), 0);
-        GTEST_SKIP() << "no digit strip yet";
-    }
+    ASSERT_TRUE (strip.isValid()) << "the digit strip is not embedded";
 
     // digits drawn 1:1 at scale 1: 3 at x 2, 3 at x 25, 6 at x 48, all at y 4
     const auto image = snapshot (display);

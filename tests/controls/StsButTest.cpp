@@ -225,8 +225,7 @@ TEST (StsBut, DrawsThePictureOfItsHeightThroughItsSlices)
 {
     const auto picture = Pictures::get (PictureId::buttonFace18);
 
-    if (! picture.isValid())
-        GTEST_SKIP() << "no button pictures yet";
+    ASSERT_TRUE (picture.isValid()) << "the button pictures are not embedded";
 
     for (int width : { 60, 120 })
     {

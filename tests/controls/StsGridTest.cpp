@@ -546,8 +546,7 @@ TEST_F (StsGridTest, PaintDrawsTheScrollBarTrackWhenTheListIsLonger)
 
 TEST_F (StsGridTest, PaintDrawsTheThumbAtTheScrollPosition)
 {
-    if (! Pictures::get (PictureId::gridThumb).isValid())
-        GTEST_SKIP() << "the thumb picture is not embedded yet";
+    ASSERT_TRUE (Pictures::get (PictureId::gridThumb).isValid()) << "the thumb picture is not embedded";
 
     const auto track = juce::Colour (0xFF1F2224);
     auto image = render (*grid, juce::Colours::black);

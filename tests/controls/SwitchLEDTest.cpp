@@ -76,8 +76,7 @@ TEST_F (SwitchLEDFixture, DrawsTheLedFrameOfItsStateAndTheLabel)
 
     const auto picture = Pictures::get (PictureId::switchLed);
 
-    if (! picture.isValid())
-        GTEST_SKIP() << "no LED picture yet";
+    ASSERT_TRUE (picture.isValid()) << "the LED picture is not embedded";
 
     EXPECT_TRUE (nearColour (image.getPixelAt (7, 9), picture.getPixelAt (7, 4)));
     led.setOn (true);

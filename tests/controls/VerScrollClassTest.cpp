@@ -168,8 +168,7 @@ TEST (VerScrollClass, TrackIsDrawnOpaqueBetweenTheArrowZones)
 
 TEST (VerScrollClass, ThumbIsDrawnWhereTheValuePutsIt)
 {
-    if (! Pictures::get (PictureId::verScroll).isValid())
-        GTEST_SKIP() << "the scroll-bar picture is not embedded yet";
+    ASSERT_TRUE (Pictures::get (PictureId::verScroll).isValid()) << "the scroll-bar picture is not embedded";
 
     TallBar fixture;
 

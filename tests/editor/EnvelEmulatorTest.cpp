@@ -62,8 +62,7 @@ TEST (EnvelEmulator, DraggingTheAmplifierDecayTo90PutsItInTheInstrumentAndTheHos
     editor.setSize (1000, 644);
     editor.refreshFromEditBuffer();
 
-    if (parameterControlsIn (*editor.editorPanel) == 0)
-        GTEST_SKIP() << "the front panel has no parameter controls in this build";
+    ASSERT_GT (parameterControlsIn (*editor.editorPanel), 0) << "the front panel has no parameter controls";
 
     const auto hostIndex = HostParameterLayout::getHostIndexOfCode (device.parameterTable, amplifierDecay);
     ASSERT_GE (hostIndex, 0);

@@ -48,7 +48,8 @@ TEST_F (MainCompTest, OpensAndClosesWhileCodesArrive)
         {
             device().postStateCode (StateCode::midiEventCode (0xB0, 1 * 128 + 5));
             device().postStateCode (StateCode::GlobalsReceived);
-            std::this_thread::yield();
+            // paced as a busy instrument sends: a few thousand messages a second
+            std::this_thread::sleep_for (std::chrono::microseconds (250));
         }
     });
 

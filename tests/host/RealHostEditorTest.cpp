@@ -16,9 +16,8 @@ namespace
             if (editor == nullptr)
                 return;
 
-            // A plain window the test display's window manager leaves alone: that
-            // manager stretches every window it manages over the whole screen, and a
-            // window that fits itself to the editor would fight it without end.
+            // A plain desktop window holding the editor, as a host embeds it in a
+            // window of its own.
             window.addAndMakeVisible (editor);
             window.setSize (editor->getWidth(), editor->getHeight());
             window.addToDesktop (juce::ComponentPeer::windowIsTemporary);

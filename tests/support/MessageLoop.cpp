@@ -7,10 +7,20 @@ namespace juce
 
 namespace MessageLoop
 {
-static void dispatchPending()
+// Dispatches what is waiting, but never past the deadline and never more than
+// a bounded number of messages per pass: a thread that keeps posting cannot
+// hold the loop, so the caller's deadline and condition are always seen.
+static void dispatchPending (juce::uint32 deadline)
 {
-    while (juce::dispatchNextMessageOnSystemQueue (true))
+    constexpr int maxMessagesPerPass = 256;
+
+    for (int i = 0; i < maxMessagesPerPass; ++i)
     {
+        if (! juce::dispatchNextMessageOnSystemQueue (true))
+            return;
+
+        if (juce::Time::getMillisecondCounter() >= deadline)
+            return;
     }
 }
 
@@ -20,7 +30,7 @@ void runFor (int milliseconds)
 
     do
     {
-        dispatchPending();
+        dispatchPending (end);
         juce::Thread::sleep (1);
     }
     while (juce::Time::getMillisecondCounter() < end);
@@ -35,7 +45,7 @@ bool runUntil (const std::function<bool()>& condition, int timeoutMilliseconds)
         if (juce::Time::getMillisecondCounter() >= end)
             return condition();
 
-        dispatchPending();
+        dispatchPending (end);
         juce::Thread::sleep (1);
     }
 

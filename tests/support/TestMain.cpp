@@ -2,6 +2,11 @@
 #include <juce_events/juce_events.h>
 
 #include "TemporaryHome.h"
+#include "WindowManagerCheck.h"
+#include "XErrorReport.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 // Every test process runs with HOME pointing at a fresh temporary folder, so no
 // test reads or writes the real settings folder.
@@ -12,7 +17,17 @@ int main (int argc, char** argv)
     if (! home.isValid())
         return 2;
 
+    // Under CI, a display without a window manager fails the whole executable
+    // at once rather than its window tests one by one.
+    if (std::getenv ("DISPLAY") != nullptr && ! WindowManagerCheck::skippingIsAllowed()
+        && ! WindowManagerCheck::displayHasWindowManager())
+    {
+        std::fprintf (stderr, "no window manager on display %s\n", std::getenv ("DISPLAY"));
+        return 3;
+    }
+
     juce::ScopedJuceInitialiser_GUI framework;
+    XErrorReport::install();
     ::testing::InitGoogleTest (&argc, argv);
     return RUN_ALL_TESTS();
 }
