@@ -50,6 +50,11 @@ function(quendrel_add_library name folder)
         add_library(${name} INTERFACE)
     endif()
     quendrel_use_juce(${name})
+    # The system's own files share no file-local names, so they compile a
+    # dozen to a compiler run (tests and tools keep one file per run).
+    set_target_properties(${name} PROPERTIES
+        UNITY_BUILD ${QUENDREL_UNITY_BUILD}
+        UNITY_BUILD_BATCH_SIZE 12)
     set(link_args ${ARGN})
     if(NOT sources)
         list(TRANSFORM link_args REPLACE "^(PUBLIC|PRIVATE)$" "INTERFACE")
