@@ -2,6 +2,7 @@
 #include "engine/processor/VoxletAudioProcessor.h"
 #include "librarian/files/FileDialogKind.h"
 #include "librarian/files/PresetFileFormat.h"
+#include "librarian/presets/PresetBankChanges.h"
 
 using Problem = UserFileIO::Problem;
 
@@ -90,12 +91,14 @@ bool Plugin_Bank::loadPresetFrom (const juce::File& file)
     });
 }
 
-// A preset bank brings the 40 programs; the current program and its index stay.
+// A preset bank brings the 40 programs; the current program's index stays and
+// its working copy follows the new program in its slot.
 bool Plugin_Bank::loadPresetBankFrom (const juce::File& file)
 {
     return loadStateFile (file, PresetFileFormat::FileKind::presetBank, [this] (const void* data, int size)
     {
         processor->restorePresetBankPrograms (data, size);
+        PresetBankChanges::programsReplaced (*processor, 0, VoxletAudioProcessor::numHostPrograms);
     });
 }
 

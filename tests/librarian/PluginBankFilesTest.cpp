@@ -49,15 +49,15 @@ TEST_F (PluginBankFiles, APresetBankFileIsTheWholeStateAndLoadsBackItsPrograms)
     for (int slot = 0; slot < 40; ++slot)
         hostGroup().setProgram (slot, record (200 + slot));
     processor.setCurrentProgram (9);
-    const auto editBuffer = hostGroup().getEditBuffer();
 
     ASSERT_TRUE (page.loadPresetBankFrom (file));
 
     for (int slot = 0; slot < 40; ++slot)
         EXPECT_EQ (hostGroup().getProgram (slot), saved[(size_t) slot]) << slot;
 
+    // The current program stays; its working copy is the program now in its slot.
     EXPECT_EQ (processor.getCurrentProgram(), 9);
-    EXPECT_EQ (hostGroup().getEditBuffer(), editBuffer);
+    EXPECT_EQ (hostGroup().getEditBuffer(), saved[9]);
     EXPECT_FALSE (promptShown());
 }
 
