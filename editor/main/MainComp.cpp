@@ -21,6 +21,7 @@
 #include "editor/toolbar/AppBar.h"
 #include "editor/transfer/WriteSnd.h"
 #include "engine/files/PreferencesLayout.h"
+#include "engine/files/SavedGeometry.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 #include "engine/programs/DZR_Program.h"
 #include "librarian/window/Lib_Manager_Win.h"
@@ -81,16 +82,14 @@ void MainComp::createChildren()
 
     keepSizeRule();
 
-    // A scale no layout can have saved (the fresh preferences hold 0.001) reads as 1.
-    const auto savedScale = (float) deviceModel.getPreferenceInt (PreferencesLayout::keyboardScale) / 1000.0f;
-    deviceModel.keyboardScale = savedScale >= 0.1f && savedScale <= 1.0f ? savedScale : 1.0f;
+    deviceModel.keyboardScale = SavedGeometry::keyboardScale (deviceModel.getPreferenceInt (PreferencesLayout::keyboardScale));
     const int keyboardY = deviceModel.getSavedEditorHeight() + 18;
 
     if (deviceModel.getPreferenceInt (PreferencesLayout::keyboardY) < 25)
         placeKeyboard (deviceModel.keyboardScale, keyboardY, deviceModel.getSavedEditorWidth(), 172);
     else
         placeKeyboard (deviceModel.keyboardScale, keyboardY, getWidth(),
-                       juce::jmax (1, deviceModel.getPreferenceInt (PreferencesLayout::keyboardHeight)));
+                       SavedGeometry::keyboardHeight (deviceModel.getPreferenceInt (PreferencesLayout::keyboardHeight)));
 
     editorPanel->setBounds (0, 24, getWidth(), 330);
     editorPanel->setVisible (true);

@@ -11,12 +11,12 @@ namespace
     constexpr SizeRule heightRule { 298, 644, 700 };
 
     // The saved size when it lies between the minimum and the display; else the
-    // maximum on a display larger than it, otherwise the small-display default,
-    // brought within the limits.
+    // maximum on a display larger than it, otherwise the small-display default;
+    // always within the limits.
     int savedOrDefault (int saved, int display, const SizeRule& rule)
     {
         if (saved > rule.minimum && saved < display)
-            return saved;
+            return juce::jmin (saved, rule.maximum);
 
         const auto fallback = display > rule.maximum ? rule.maximum : rule.smallDisplayDefault;
         return juce::jlimit (rule.minimum, rule.maximum, fallback);

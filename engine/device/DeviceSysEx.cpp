@@ -16,6 +16,13 @@ bool isTransferOfSeveralGroups (int mode, int group)
 
     return false;
 }
+
+// True once for the answer awaited: a second copy of it is not an answer.
+bool takeAnswer (std::atomic<int>& awaited, int group, int program)
+{
+    auto expected = group * ProgramRecord::programsPerGroup + program;
+    return awaited.compare_exchange_strong (expected, -1);
+}
 }
 
 void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
@@ -117,7 +124,9 @@ void MidiCntrState::receiveProgramDump (const juce::uint8* data, size_t size)
     if (dropsLateAnswer (group, program))
         return;
 
-    if (bulkReceive.load())
+    // Only the answer the receive waits for moves it on; any other dump (the
+    // front panel may send one) is taken as outside a transfer.
+    if (bulkReceive.load() && takeAnswer (awaitedAnswer, group, program))
     {
         groups[group]->setProgram (program, record);
 
@@ -138,8 +147,6 @@ void MidiCntrState::receiveProgramDump (const juce::uint8* data, size_t size)
 // One program of a bulk receive arrived: report it and ask for the next one, or end.
 void MidiCntrState::continueBulkReceive (int group, int program)
 {
-    auto answered = group * ProgramRecord::programsPerGroup + program;
-    awaitedAnswer.compare_exchange_strong (answered, -1);
     postStateCode (StateCode::transferProgress (group, program));
 
     if (program < 39)

@@ -1,11 +1,27 @@
 #include "librarian/files/PresetFileFormat.h"
 #include "engine/processor/StateBlocks.h"
 #include "engine/processor/VoxletAudioProcessor.h"
+#include <cstring>
 
 namespace PresetFileFormat
 {
 int minimumBankFileSize()   { return StateBlocks::bankProgramsEnd; }
 int minimumPresetFileSize() { return StateBlocks::programStateSize; }
+
+bool isOwnFile (const juce::MemoryBlock& file, FileKind kind)
+{
+    const bool isBank = kind == FileKind::presetBank;
+    const auto* header = isBank ? StateBlocks::bankStateHeader() : StateBlocks::programStateHeader();
+    const auto headerSize = (size_t) (isBank ? StateBlocks::bankHeaderSize : StateBlocks::programHeaderSize);
+
+    return file.getSize() >= headerSize && std::memcmp (file.getData(), header, headerSize) == 0;
+}
+
+juce::String notOwnFileText (FileKind kind)
+{
+    return kind == FileKind::presetBank ? "The file is not a preset bank of this plug-in."
+                                        : "The file is not a preset of this plug-in.";
+}
 
 static ByteArray recordAt (const juce::MemoryBlock& file, int offset)
 {

@@ -16,6 +16,16 @@ namespace PresetFileFormat
     // Shorter preset files than this do not hold a whole program and are refused.
     int minimumPresetFileSize();    // 156
 
+    enum class FileKind { presetBank, preset };
+
+    // True when the file begins with this plug-in's header for its kind: the
+    // magic "Ph_5Voxlet", the kind ("Bank" or "Settings") and the format
+    // "Version100". Files of other plug-ins and formats are never taken.
+    bool isOwnFile (const juce::MemoryBlock& file, FileKind kind);
+
+    // What the page tells when a file is not its own.
+    juce::String notOwnFileText (FileKind kind);
+
     // The 40 programs of a preset bank file, 128 bytes each.
     std::optional<std::vector<ByteArray>> bankPrograms (const juce::MemoryBlock& file);
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include "librarian/files/FileMan.h"
+#include "librarian/files/PresetFileFormat.h"
 #include "librarian/filter/TextInputCont.h"
 #include "librarian/filter/textmsgListener.h"
 #include "librarian/presets/Plugin_File.h"
@@ -113,7 +114,7 @@ private:
     void answerReplace (bool replace);
     void askBeforeReplacing (const juce::File& file, std::function<void (bool)> answer);
     FileMan& newFileMan();
-    bool loadStateFile (const juce::File& file, int minimumSize, std::function<void (const void*, int)> restore);
+    bool loadStateFile (const juce::File& file, PresetFileFormat::FileKind kind, std::function<void (const void*, int)> restore);
     void openFile (int kind, std::function<bool (const juce::File&)> load);
     void saveFile (int kind, const juce::String& defaultName, std::function<bool (const juce::File&)> save);
     bool tellProblem (UserFileIO::Problem problem);

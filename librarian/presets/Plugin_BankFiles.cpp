@@ -2,6 +2,7 @@
 #include "engine/processor/VoxletAudioProcessor.h"
 #include "librarian/files/FileDialogKind.h"
 #include "librarian/files/PresetFileFormat.h"
+#include "librarian/presets/PresetBankChanges.h"
 
 using Problem = UserFileIO::Problem;
 
@@ -60,13 +61,22 @@ static UserFileIO::ReadResult readAtLeast (const juce::File& file, int minimumSi
     return read;
 }
 
-bool Plugin_Bank::loadStateFile (const juce::File& file, int minimumSize,
+// Only this plug-in's own files of the kind are taken; nothing of any other is.
+bool Plugin_Bank::loadStateFile (const juce::File& file, PresetFileFormat::FileKind kind,
                                  std::function<void (const void*, int)> restore)
 {
+    const auto minimumSize = kind == PresetFileFormat::FileKind::presetBank ? PresetFileFormat::minimumBankFileSize()
+                                                                            : PresetFileFormat::minimumPresetFileSize();
     const auto read = readAtLeast (file, minimumSize);
 
     if (! tellProblem (read.problem))
         return false;
+
+    if (! PresetFileFormat::isOwnFile (read.bytes, kind))
+    {
+        showMessage (PresetFileFormat::notOwnFileText (kind));
+        return false;
+    }
 
     restore (read.bytes.getData(), (int) read.bytes.getSize());
     list->repaint();
@@ -75,18 +85,20 @@ bool Plugin_Bank::loadStateFile (const juce::File& file, int minimumSize,
 
 bool Plugin_Bank::loadPresetFrom (const juce::File& file)
 {
-    return loadStateFile (file, PresetFileFormat::minimumPresetFileSize(), [this] (const void* data, int size)
+    return loadStateFile (file, PresetFileFormat::FileKind::preset, [this] (const void* data, int size)
     {
         processor->setCurrentProgramStateInformation (data, size);
     });
 }
 
-// A preset bank brings the 40 programs; the current program and its index stay.
+// A preset bank brings the 40 programs; the current program's index stays and
+// its working copy follows the new program in its slot.
 bool Plugin_Bank::loadPresetBankFrom (const juce::File& file)
 {
-    return loadStateFile (file, PresetFileFormat::minimumBankFileSize(), [this] (const void* data, int size)
+    return loadStateFile (file, PresetFileFormat::FileKind::presetBank, [this] (const void* data, int size)
     {
         processor->restorePresetBankPrograms (data, size);
+        PresetBankChanges::programsReplaced (*processor, 0, VoxletAudioProcessor::numHostPrograms);
     });
 }
 

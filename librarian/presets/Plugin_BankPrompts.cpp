@@ -1,6 +1,7 @@
 #include "librarian/presets/Plugin_Bank.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 #include "engine/programs/DZR_Program.h"
+#include "librarian/presets/PresetBankChanges.h"
 
 // Hidden overlays wait outside the page.
 void Plugin_Bank::park (juce::Component& c)
@@ -71,6 +72,7 @@ void Plugin_Bank::renameSlot (int slot)
     program.resize ((size_t) ProgramRecord::size);
     program[ProgramRecord::categoryOffset] = (juce::uint8) prompt->getCategory();
     group.setProgram (slot, program);
+    PresetBankChanges::programRenamed (*processor, slot);
     list->repaint();
 }
 
@@ -138,6 +140,7 @@ void Plugin_Bank::textSetCurOk (int slot)
     program.setName (text);
     group.setProgramBlock (slot, program.getProgramBlock());
     processor->setCurrentProgram (slot);
+    PresetBankChanges::namesChanged (*processor);
     list->repaint();
     updateButtons();
 }

@@ -2,6 +2,7 @@
 #include "engine/processor/VoxletAudioProcessor.h"
 #include "librarian/files/FileDialogKind.h"
 #include "librarian/files/UserFileReads.h"
+#include "librarian/presets/PresetBankChanges.h"
 
 Plugin_File::Plugin_File (VoxletAudioProcessor* owner)
     : ProgramListView (302), processor (owner)
@@ -55,9 +56,12 @@ void Plugin_File::copyProgramsToPresetBank (const Bank_Program& source, int coun
 {
     auto& group = hostGroup();
 
-    for (int i = 0, n = juce::jmin (count, numSlots); i < n; ++i)
+    const auto n = juce::jmin (count, numSlots);
+
+    for (int i = 0; i < n; ++i)
         group.setProgramBlock (i, source.getProgramBlock (i));
 
+    PresetBankChanges::programsReplaced (*processor, 0, n);
     repaint();
 }
 
@@ -95,6 +99,7 @@ bool Plugin_File::loadProgramGroupFrom (const juce::File& file)
     for (size_t i = 0; i < read.programs.size(); ++i)
         group.setProgram ((int) i, read.programs[i]);
 
+    PresetBankChanges::programsReplaced (*processor, 0, (int) read.programs.size());
     repaint();
     return true;
 }

@@ -299,6 +299,72 @@ TEST (SysExBulkReceive, ASlowInstrumentStillCompletes)
         ASSERT_EQ (link.device().getGroup (2)->getProgram (p), asBytes (link.instrument().getProgram (2, p))) << p;
 }
 
+// The instrument's front panel may send a program dump while a receive runs.
+// Only the awaited answer moves the chain on: an unasked dump is taken as one
+// (the edit buffer and its slot), requests nothing and ends nothing.
+TEST (SysExBulkReceive, AnUnaskedDumpMidReceiveNeitherForksNorEndsTheChain)
+{
+    struct Case { const char* name; int kind, group, unaskedGroup, unaskedProgram; };
+    const Case cases[] {
+        { "later slot of the group received", 0, 2, 2, 20 },
+        { "last slot of the group received", 0, 2, 2, 39 },
+        { "last slot of the last group", 7, 0, 9, 39 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        InstrumentLink link;
+        ASSERT_TRUE (link.isConnected());
+        auto& device = link.device();
+        auto& instrument = link.instrument();
+        EmulatorFaults slow;
+        slow.answerDelayMs = 3;
+        instrument.setFaults (slow);
+
+        const auto unasked = patterned (c.unaskedGroup * 40 + c.unaskedProgram);
+        link.startTransfer (c.kind, c.group);
+        ASSERT_TRUE (instrument.waitUntil ([&] { return link.receivedSysEx().size() >= 10; }));
+        instrument.sendRaw (EmulatorMessages::programDump (c.unaskedGroup, c.unaskedProgram, unasked));
+
+        ASSERT_TRUE (link.waitForCode (StateCode::TransferFinished, 30000));
+        ASSERT_TRUE (link.waitForInstrumentToSend());
+        ASSERT_TRUE (link.syncInstrument (50));
+
+        std::vector<Bytes> requests;
+        std::vector<int> transferCodes;
+
+        for (int g = InstrumentLink::firstGroupOf (c.kind, c.group); g <= lastGroupOf (c.kind, c.group); ++g)
+            for (int p = 0; p < 40; ++p)
+            {
+                requests.push_back (programRequest (g, p));
+                transferCodes.push_back (StateCode::transferProgress (g, p));
+            }
+
+        transferCodes.push_back (StateCode::TransferFinished);
+
+        const auto codes = link.collectedCodes();
+        std::vector<int> progressAndEnd;
+        std::copy_if (codes.begin(), codes.end(), std::back_inserter (progressAndEnd),
+                      [] (int code) { return isTransferCode (code) && code != StateCode::GroupDataChanged; });
+
+        EXPECT_EQ (link.receivedSysEx(), requests);
+        EXPECT_EQ (progressAndEnd, transferCodes);
+
+        // Taken as an unasked dump, as outside a transfer.
+        EXPECT_EQ (device.programGroup->getEditBuffer(), asBytes (unasked));
+        EXPECT_EQ (device.currentGroup.load(), c.unaskedGroup);
+        EXPECT_EQ (device.currentProgram.load(), c.unaskedProgram);
+
+        for (int g = InstrumentLink::firstGroupOf (c.kind, c.group); g <= lastGroupOf (c.kind, c.group); ++g)
+            for (int p = 0; p < 40; ++p)
+                ASSERT_EQ (device.getGroup (g)->getProgram (p), asBytes (instrument.getProgram (g, p)))
+                    << "group " << g << " program " << p;
+
+        link.endTransfer();
+    }
+}
+
 // There is no time-out: the chain waits where the answers stopped until the
 // editor ends the transfer, and a new transfer then runs as usual.
 TEST (SysExBulkReceive, AMissingAnswerLeavesTheChainWaitingUntilCancelled)

@@ -245,6 +245,7 @@ TEST_F (SysExReceive, BulkReceiveStoresWithoutTouchingTheEditBuffer)
     model->bulkReceive = true;
     model->transferActive = true;
     model->transferMode = 0;
+    model->requestChainProgram (3, 0);
 
     for (int p = 0; p < 40; ++p)
         receive (programDump (3, p, numberedRecord (p)));
@@ -273,6 +274,7 @@ TEST_F (SysExReceive, TransferModeDecidesWhereTheChainEnds)
         model->bulkReceive = true;
         model->transferActive = true;
         model->transferMode = c.mode;
+        model->requestChainProgram (c.group, 39);
         receive (programDump (c.group, 39, numberedRecord (0)));
 
         const auto posted = codes();
@@ -290,6 +292,7 @@ TEST_F (SysExReceive, TransferModeDecidesWhereTheChainEnds)
 TEST_F (SysExReceive, BulkReceiveWithoutAnActiveTransferOnlyStores)
 {
     model->bulkReceive = true;
+    model->requestChainProgram (4, 39);   // the answer awaited when the transfer ended
     receive (programDump (4, 39, numberedRecord (9)));
     EXPECT_EQ (model->getGroup (4)->getProgram (39), numberedRecord (9));
     EXPECT_TRUE (codes().empty());

@@ -49,15 +49,15 @@ TEST_F (PluginBankFiles, APresetBankFileIsTheWholeStateAndLoadsBackItsPrograms)
     for (int slot = 0; slot < 40; ++slot)
         hostGroup().setProgram (slot, record (200 + slot));
     processor.setCurrentProgram (9);
-    const auto editBuffer = hostGroup().getEditBuffer();
 
     ASSERT_TRUE (page.loadPresetBankFrom (file));
 
     for (int slot = 0; slot < 40; ++slot)
         EXPECT_EQ (hostGroup().getProgram (slot), saved[(size_t) slot]) << slot;
 
+    // The current program stays; its working copy is the program now in its slot.
     EXPECT_EQ (processor.getCurrentProgram(), 9);
-    EXPECT_EQ (hostGroup().getEditBuffer(), editBuffer);
+    EXPECT_EQ (hostGroup().getEditBuffer(), saved[9]);
     EXPECT_FALSE (promptShown());
 }
 
@@ -252,4 +252,60 @@ TEST_F (PluginBankFiles, AFailedWriteIsToldAndKeepsNothingHalfWritten)
     EXPECT_FALSE (page.savePresetBankTo (notAFolder.getChildFile ("bank.fxb")));
     EXPECT_EQ (promptMessage(), "The file could not be written.");
     EXPECT_EQ (fileBytes (notAFolder).getSize(), 20u);
+}
+
+// Files that are not this plug-in's preset banks or presets, whatever their
+// size: refused with a message before anything is taken.
+TEST_F (PluginBankFiles, FilesOfOtherPluginsAndKindsAreRefusedWithAMessage)
+{
+    // Another plug-in's bank: the usual FX bank container around an opaque chunk.
+    const auto foreignBank = [] (size_t size)
+    {
+        auto file = concat ({ text ("CcnK"), bytes ({ 0, 0, 0x17, 0x70 }), text ("FBCh"), bytes ({ 0, 0, 0, 1 }),
+                              text ("XfzQ"), join (programs (47, 9)) });
+        return slice (file, 0, size);
+    };
+    const auto bankWithHeader = [] (const char* header) { return concat ({ text (header), join (programs (41, 1)) }); };
+    const auto presetWithHeader = [] (const char* header) { return concat ({ text (header), block (record (3)) }); };
+
+    const juce::String notABank = "The file is not a preset bank of this plug-in.";
+    const juce::String notAPreset = "The file is not a preset of this plug-in.";
+
+    struct Case { const char* name; bool isBank; juce::MemoryBlock bytes; juce::String message; };
+    const Case cases[] =
+    {
+        { "other.fxb",        true,  foreignBank (6000),                                  notABank },
+        { "other.fxp",        false, foreignBank (300),                                   notAPreset },
+        { "preset.fxb",       true,  presetWithHeader ("Ph_5VoxletSettingsVersion100"),   "The file is too short to hold what it should." },
+        { "presetLong.fxb",   true,  bankWithHeader ("Ph_5VoxletSettingsVersion100"),     notABank },
+        { "bank.fxp",         false, bankWithHeader ("Ph_5VoxletBankVersion100"),         notAPreset },
+        { "version.fxb",      true,  bankWithHeader ("Ph_5VoxletBankVersion200"),         notABank },
+        { "version.fxp",      false, presetWithHeader ("Ph_5VoxletSettingsVersion101"),   notAPreset },
+        { "magic.fxb",        true,  bankWithHeader ("Ph_6VoxletBankVersion100"),         notABank },
+        { "magic.fxp",        false, presetWithHeader ("XXXXXXXXXXXXXXXXXXXXXXXXXXXX"),   notAPreset },
+        { "identity.fxb",     true,  bankWithHeader ("Ph_5VoxletBan_Version100"),         notABank },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto file = folder.getChildFile (c.name);
+        writeBytes (file, c.bytes);
+        const auto before = hostState();
+
+        const auto loaded = c.isBank ? page.loadPresetBankFrom (file) : page.loadPresetFrom (file);
+
+        EXPECT_FALSE (loaded) << c.name;
+        EXPECT_EQ (promptMessage(), c.message) << c.name;
+        EXPECT_EQ (hostState(), before) << c.name;
+        EXPECT_EQ (processor.getCurrentProgram(), 6) << c.name;
+
+        page.getPrompt()->noButton.sendClick();
+    }
+
+    // This plug-in's own files, with any bytes after the block, still load.
+    writeBytes (folder.getChildFile ("own.fxb"), concat ({ bankWithHeader ("Ph_5VoxletBankVersion100"), text ("tail") }));
+    EXPECT_TRUE (page.loadPresetBankFrom (folder.getChildFile ("own.fxb")));
+    writeBytes (folder.getChildFile ("own.fxp"), presetWithHeader ("Ph_5VoxletSettingsVersion100"));
+    EXPECT_TRUE (page.loadPresetFrom (folder.getChildFile ("own.fxp")));
+    EXPECT_FALSE (promptShown());
 }

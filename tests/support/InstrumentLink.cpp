@@ -66,7 +66,7 @@ void InstrumentLink::startTransfer (int kind, int group)
     d.transferActive = true;
     d.transferMode = kind;
     d.bulkReceive = true;
-    d.sendDeviceRequest ((int) SysExPacking::Kind::programRequest, firstGroupOf (kind, group), 0);
+    d.requestChainProgram (firstGroupOf (kind, group), 0);
 }
 
 void InstrumentLink::endTransfer()

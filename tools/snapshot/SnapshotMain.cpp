@@ -1,5 +1,6 @@
 #include "tools/snapshot/SnapshotScene.h"
 #include "support/MessageLoop.h"
+#include "support/SettingsFolder.h"
 #include "support/TemporaryHome.h"
 
 #include <iostream>
@@ -22,9 +23,40 @@ namespace
         return png.writeImageToStream (image, out);
     }
 
+    enum class Rendered { written, nothing, failed };
+
+    // Each scene starts from its own state: a processor of its own on an empty
+    // settings folder, so no scene sees what an earlier one left behind.
+    Rendered renderScene (const Snapshot::Scene& scene, const juce::File& folder)
+    {
+        TestSettings::clear();
+        Snapshot::Context context;
+        auto component = scene.make (context);
+
+        if (component == nullptr || component->getWidth() <= 0 || component->getHeight() <= 0)
+        {
+            std::cerr << "scene " << scene.name << " made nothing to render\n";
+            return Rendered::nothing;
+        }
+
+        MessageLoop::runFor (20);   // timers and asynchronous updates settle
+        auto image = component->createComponentSnapshot (component->getLocalBounds(), true, 1.0f);
+        const auto file = folder.getChildFile (scene.name + ".png");
+
+        if (! writePng (image, file))
+        {
+            std::cerr << "cannot write " << file.getFullPathName() << "\n";
+            return Rendered::failed;
+        }
+
+        std::cout << file.getFullPathName() << "\n";
+        component.reset();
+        MessageLoop::runFor (0);   // what the scene left to delete goes before its processor
+        return Rendered::written;
+    }
+
     int renderScenes (const juce::File& folder, const juce::String& filter)
     {
-        Snapshot::Context context;
         int written = 0;
 
         for (auto& scene : Snapshot::allScenes())
@@ -32,28 +64,16 @@ namespace
             if (filter.isNotEmpty() && ! scene.name.contains (filter))
                 continue;
 
-            auto component = scene.make (context);
+            const auto rendered = renderScene (scene, folder);
 
-            if (component == nullptr || component->getWidth() <= 0 || component->getHeight() <= 0)
-            {
-                std::cerr << "scene " << scene.name << " made nothing to render\n";
-                continue;
-            }
-
-            MessageLoop::runFor (20);   // timers and asynchronous updates settle
-            auto image = component->createComponentSnapshot (component->getLocalBounds(), true, 1.0f);
-            const auto file = folder.getChildFile (scene.name + ".png");
-
-            if (! writePng (image, file))
-            {
-                std::cerr << "cannot write " << file.getFullPathName() << "\n";
+            if (rendered == Rendered::failed)
                 return 1;
-            }
 
-            std::cout << file.getFullPathName() << "\n";
-            ++written;
+            if (rendered == Rendered::written)
+                ++written;
         }
 
+        TestSettings::clear();
         std::cout << written << " snapshots written\n";
         return 0;
     }

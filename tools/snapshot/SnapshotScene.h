@@ -10,8 +10,8 @@ class VoxletAudioProcessor;
 // into "<name>.png". A scene file registers its scenes with static Registrars.
 namespace Snapshot
 {
-    // What a scene may use: one processor (with its device model) shared by
-    // every scene of a run, made on first use.
+    // What a scene may use: a processor (with its device model) of the scene's
+    // own, made on first use.
     class Context
     {
     public:
