@@ -1,6 +1,7 @@
 #include "editor/settings/MIDI_Setup.h"
 #include "controls/look/Fonts.h"
 #include "controls/menus/MenuShowing.h"
+#include "editor/main/PanelFit.h"
 #include "engine/device/MidiCntrState.h"
 #include "engine/files/PreferencesLayout.h"
 
@@ -84,10 +85,16 @@ void MIDI_Setup::layoutPanel()
     computerKeysSwitch.setBounds (c, y + 44, 300, 18);
 }
 
+// Over the whole editor; a window smaller than the frame needs shows all of the dialog smaller.
+void MIDI_Setup::placeInEditor (int width, int height)
+{
+    const juce::Rectangle<int> area (0, 0, width, height);
+    PanelFit::place (*this, area, PanelFit::scaleToFit (neededSize, area));
+}
+
 void MIDI_Setup::resized()
 {
-    if (globalsPanel != nullptr)
-        globalsPanel->setBounds (globalsPanelBounds());
+    placeGlobalsPanel();
 }
 
 //==============================================================================
@@ -174,13 +181,30 @@ void MIDI_Setup::showSysExSizeText()
 }
 
 //==============================================================================
-// Within the dialog, below its frame; moved up so that all of it stays on
-// the editor, but never above the dialog's top.
+// Within the dialog, below its frame. Where the dialog is too low for that it
+// moves up into the gap, never over the frame (nor OK and GLOBALS), and is
+// drawn smaller to fit the height left below the frame.
 juce::Rectangle<int> MIDI_Setup::globalsPanelBounds() const
 {
     const int below = panelArea.getBottom() + globalsPanelGap;
-    const int top = juce::jmax (0, juce::jmin (below, getHeight() - globalsPanelHeight));
-    return { panelArea.getX(), top, panelArea.getWidth(), globalsPanelHeight };
+    const int top = juce::jlimit (panelArea.getBottom(), below, getHeight() - globalsPanelHeight);
+    const int height = juce::jmax (1, juce::jmin (globalsPanelHeight, getHeight() - top));
+    const int width = juce::roundToInt ((float) panelArea.getWidth() * globalsPanelScale (height));
+    return { panelArea.getX(), top, width, height };
+}
+
+float MIDI_Setup::globalsPanelScale (int height) const
+{
+    return juce::jmin (1.0f, (float) height / (float) globalsPanelHeight);
+}
+
+void MIDI_Setup::placeGlobalsPanel()
+{
+    if (globalsPanel == nullptr)
+        return;
+
+    const auto bounds = globalsPanelBounds();
+    PanelFit::place (*globalsPanel, bounds, globalsPanelScale (bounds.getHeight()));
 }
 
 // A click while the close box's close is still pending finishes that close
@@ -209,7 +233,7 @@ void MIDI_Setup::openGlobalsPanel()
     instructionsLabel.setVisible (false);
     globalsPanel = std::make_unique<Global_Container> (*device);
     addAndMakeVisible (*globalsPanel);
-    globalsPanel->setBounds (globalsPanelBounds());
+    placeGlobalsPanel();
     globalsPanel->addListener (this);
     globalsPanel->setAlwaysOnTop (true);
     globalsPanel->toFront (false);
