@@ -21,9 +21,15 @@ namespace
         targets.push_back ({ name, &c, c.getLocalBounds() });
     }
 
-    juce::Rectangle<int> inWindow (MainComp& main, const Target& t)
+    // Unrounded, so that neighbours drawn smaller do not touch by rounding.
+    juce::Rectangle<float> inWindow (MainComp& main, const Target& t)
     {
-        return main.getLocalArea (t.component, t.area);
+        return main.getLocalArea (t.component, t.area.toFloat());
+    }
+
+    juce::Rectangle<float> shownArea (juce::Component& in, juce::Component& c)
+    {
+        return in.getLocalArea (&c, c.getLocalBounds().toFloat());
     }
 
     // The first visible component drawn over the target: one of its own
@@ -33,7 +39,7 @@ namespace
         const auto shown = inWindow (main, t);
 
         for (auto* child : t.component->getChildren())
-            if (child->isVisible() && t.area.intersects (child->getBoundsInParent()))
+            if (child->isVisible() && t.area.toFloat().intersects (shownArea (*t.component, *child)))
                 return child->getName() + " (" + typeid (*child).name() + ")";
 
         for (auto* c = t.component; c != &main && c->getParentComponent() != nullptr; c = c->getParentComponent())
@@ -44,7 +50,7 @@ namespace
             {
                 auto* sibling = parent->getChildComponent (i);
 
-                if (sibling->isVisible() && shown.intersects (main.getLocalArea (parent, sibling->getBoundsInParent())))
+                if (sibling->isVisible() && shown.intersects (shownArea (main, *sibling)))
                     return sibling->getName() + " (" + typeid (*sibling).name() + ")";
             }
         }
@@ -144,7 +150,7 @@ namespace
         for (const auto& t : targets)
         {
             const auto shown = inWindow (main, t);
-            EXPECT_TRUE (main.getLocalBounds().contains (shown)) << where << ": " << t.name << " at "
+            EXPECT_TRUE (main.getLocalBounds().toFloat().contains (shown)) << where << ": " << t.name << " at "
                                                                   << shown.toString() << " is outside the window";
             EXPECT_FALSE (shown.isEmpty()) << where << ": " << t.name;
             EXPECT_EQ (coveredBy (main, t), juce::String()) << where << ": " << t.name << " is covered";
@@ -201,15 +207,15 @@ TEST_F (MainCompTest, EveryToolbarCommandStaysInTheWindow)
         for (const auto& t : targets)
         {
             const auto shown = inWindow (main(), t);
-            EXPECT_GE (shown.getX(), 0) << where << ": " << t.name;
-            EXPECT_LE (shown.getRight(), c.width) << where << ": " << t.name;
+            EXPECT_GE (shown.getX(), 0.0f) << where << ": " << t.name;
+            EXPECT_LE (shown.getRight(), (float) c.width) << where << ": " << t.name;
             EXPECT_EQ (coveredBy (main(), t), juce::String()) << where << ": " << t.name << " is covered";
         }
 
         // The last command, MODEL, keeps the row's pitch at the row's scale.
         const auto model = inWindow (main(), targets.back());
-        EXPECT_NEAR ((float) model.getX(), c.rowScale * (40.0f + 54.0f * 8.0f), 1.0f) << where;
-        EXPECT_NEAR ((float) model.getWidth(), c.rowScale * 50.0f, 1.0f) << where;
+        EXPECT_NEAR (model.getX(), c.rowScale * (40.0f + 54.0f * 8.0f), 0.01f) << where;
+        EXPECT_NEAR (model.getWidth(), c.rowScale * 50.0f, 0.01f) << where;
         closeEditor();
     }
 }

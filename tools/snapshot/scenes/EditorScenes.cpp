@@ -1,6 +1,7 @@
 #include "tools/snapshot/SnapshotScene.h"
 #include "editor/VoxletAudioProcessorEditor.h"
 #include "editor/main/MainComp.h"
+#include "editor/settings/MIDI_Setup.h"
 #include "engine/files/PreferencesLayout.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 
