@@ -182,20 +182,31 @@ void MIDI_Setup::showSysExSizeText()
 
 //==============================================================================
 // Within the dialog, below its frame. Where the dialog is too low for that it
-// moves up into the gap, never over the frame (nor OK and GLOBALS), and is
-// drawn smaller to fit the height left below the frame.
-juce::Rectangle<int> MIDI_Setup::globalsPanelBounds() const
+// moves up into the gap, never over the frame, and is drawn smaller to fit the
+// height left; when that leaves it smaller than it would be beside OK and
+// GLOBALS, it goes there instead: over the frame's left part, from its top.
+std::pair<juce::Rectangle<int>, float> MIDI_Setup::globalsPanelPlace() const
 {
-    const int below = panelArea.getBottom() + globalsPanelGap;
-    const int top = juce::jlimit (panelArea.getBottom(), below, getHeight() - globalsPanelHeight);
-    const int height = juce::jmax (1, juce::jmin (globalsPanelHeight, getHeight() - top));
-    const int width = juce::roundToInt ((float) panelArea.getWidth() * globalsPanelScale (height));
-    return { panelArea.getX(), top, width, height };
+    const auto scaleFor = [] (float ratio) { return juce::jlimit (0.01f, 1.0f, ratio); };
+    const int frameBottom = panelArea.getBottom();
+    const int top = juce::jlimit (frameBottom, frameBottom + globalsPanelGap, getHeight() - globalsPanelHeight);
+    const auto belowScale = scaleFor ((float) (getHeight() - top) / (float) globalsPanelHeight);
+
+    const int besideWidth = juce::jmin (okButton.getX(), globalsButton.getX()) - globalsPanelGap - panelArea.getX();
+    const auto besideScale = scaleFor (juce::jmin ((float) besideWidth / (float) panelArea.getWidth(),
+                                                   (float) (getHeight() - panelArea.getY()) / (float) globalsPanelHeight));
+
+    const bool below = belowScale >= besideScale;
+    const auto scale = below ? belowScale : besideScale;
+    const juce::Rectangle<int> bounds (panelArea.getX(), below ? top : panelArea.getY(),
+                                       juce::roundToInt ((float) panelArea.getWidth() * scale),
+                                       juce::roundToInt ((float) globalsPanelHeight * scale));
+    return { bounds, scale };
 }
 
-float MIDI_Setup::globalsPanelScale (int height) const
+juce::Rectangle<int> MIDI_Setup::globalsPanelBounds() const
 {
-    return juce::jmin (1.0f, (float) height / (float) globalsPanelHeight);
+    return globalsPanelPlace().first;
 }
 
 void MIDI_Setup::placeGlobalsPanel()
@@ -203,8 +214,8 @@ void MIDI_Setup::placeGlobalsPanel()
     if (globalsPanel == nullptr)
         return;
 
-    const auto bounds = globalsPanelBounds();
-    PanelFit::place (*globalsPanel, bounds, globalsPanelScale (bounds.getHeight()));
+    const auto [bounds, scale] = globalsPanelPlace();
+    PanelFit::place (*globalsPanel, bounds, scale);
 }
 
 // A click while the close box's close is still pending finishes that close

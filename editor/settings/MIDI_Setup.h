@@ -107,7 +107,7 @@ private:
     void checkButToggled (Check_But* source, bool isChecked) override;
     void openGlobalsPanel();
     void placeGlobalsPanel();
-    float globalsPanelScale (int height) const;
+    std::pair<juce::Rectangle<int>, float> globalsPanelPlace() const;
     void showSysExSizeText();
     void paintPortField (juce::Graphics& g, int fieldY, const juce::String& name, bool isOpen);
     void paintLegend (juce::Graphics& g);

@@ -318,8 +318,9 @@ TEST_F (MidiSetupGlobalsTest, GlobalsWhileACloseIsPendingOpensAPanelThatStaysOpe
 }
 
 // The panel is 400 high: below the frame where the dialog has room for it;
-// else moved up into the gap but never over the frame (nor OK and GLOBALS),
-// and drawn smaller to fit the height left below the frame.
+// else moved up into the gap but never over the frame, and drawn smaller to
+// fit the height left; where that would be smaller than beside OK and GLOBALS
+// (636 px wide), it goes there, from the frame's top. It never covers either.
 TEST_F (MidiSetupGlobalsTest, PanelStaysOnTheEditorAndOffTheButtonsAtEveryHeight)
 {
     struct Case { int dialogHeight; juce::Rectangle<int> shown; };
@@ -327,8 +328,9 @@ TEST_F (MidiSetupGlobalsTest, PanelStaysOnTheEditorAndOffTheButtonsAtEveryHeight
         { 800, { 20, 285, 740, 400 } },
         { 685, { 20, 285, 740, 400 } },
         { 670, { 20, 270, 740, 400 } },
-        { 644, { 20, 270, 692, 374 } },     // drawn at 0.935
-        { 570, { 20, 270, 555, 300 } },     // drawn at 0.75
+        { 644, { 20, 270, 692, 374 } },     // below the frame at 0.935
+        { 620, { 20, 270, 648, 350 } },     // below the frame at 0.875
+        { 330, { 20, 30, 555, 300 } },      // beside the buttons at 0.75
     };
 
     clickGlobals();
@@ -338,7 +340,8 @@ TEST_F (MidiSetupGlobalsTest, PanelStaysOnTheEditorAndOffTheButtonsAtEveryHeight
         dialog->setSize (1000, c.dialogHeight);
         const auto shown = dialog->getGlobalsPanel()->getBoundsInParent();
         EXPECT_EQ (shown, c.shown) << c.dialogHeight;
-        EXPECT_GE (shown.getY(), dialog->getOkButton().getBottom()) << c.dialogHeight;
+        EXPECT_FALSE (shown.intersects (dialog->getOkButton().getBounds())) << c.dialogHeight;
+        EXPECT_FALSE (shown.intersects (dialog->getGlobalsButton().getBounds())) << c.dialogHeight;
     }
 
     dialog->setSize (1000, 644);

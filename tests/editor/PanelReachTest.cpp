@@ -152,7 +152,7 @@ namespace
             const auto shown = inWindow (main, t);
             EXPECT_TRUE (main.getLocalBounds().toFloat().contains (shown)) << where << ": " << t.name << " at "
                                                                   << shown.toString() << " is outside the window";
-            EXPECT_FALSE (shown.isEmpty()) << where << ": " << t.name;
+            EXPECT_GE (shown.getHeight(), 0.45f * (float) t.area.getHeight()) << where << ": " << t.name << " is drawn too small";
             EXPECT_EQ (coveredBy (main, t), juce::String()) << where << ": " << t.name << " is covered";
         }
     }
