@@ -1,6 +1,7 @@
 #include "editor/banks/BankComp.h"
 #include "editor/banks/GroupListing.h"
 #include "editor/frontpanel/EditSurface.h"
+#include "editor/main/PanelFit.h"
 #include "engine/parameters/ValueTexts.h"
 
 namespace
@@ -98,6 +99,10 @@ void BankComp::createCategoryButtons()
 //==============================================================================
 void BankComp::layoutPanel (int width, int height)
 {
+    const juce::Rectangle<int> area (0, 24, width, height);
+    const auto scale = PanelFit::scaleToFit (neededSize, area);
+    height = PanelFit::layoutSize (area, scale).y;
+
     const auto rowsHeight = juce::jmax (0, (height - 60) / 46 * 46);
 
     for (int i = 0; i < groupButtons.size(); ++i)
@@ -113,7 +118,7 @@ void BankComp::layoutPanel (int width, int height)
 
     okButton->setTopLeftPosition (categoryButtons[3]->getX() + 100, rowsHeight + 38);
     grid->setBounds (110, 50, 300, rowsHeight);
-    setBounds (0, 24, width, height);
+    PanelFit::place (*this, area, scale);
     repaint();
 }
 

@@ -24,7 +24,8 @@ public:
     explicit BankComp (VoxletAudioProcessor* owner);
     ~BankComp() override;
 
-    // Places the children for the owner's width and the height left to the panel.
+    // Places the panel at (0, 24) and its children for the owner's width and the
+    // height left to the panel; drawn smaller when that is less than neededSize.
     void layoutPanel (int width, int height);
 
     // Builds the 0.4-scale preview of the front panel once; later calls do nothing.
@@ -52,6 +53,9 @@ public:
     static constexpr int numCategoryButtons = 28;
     static constexpr int numShownCategories = 20;
     static constexpr float previewScale = 0.4f;
+
+    // OK's right edge and the last group and category buttons' bottom, with a margin.
+    static constexpr juce::Point<int> neededSize { 852, 400 };
 
 private:
     void switchLedToggled (SwitchLED* source, bool isOn) override;

@@ -42,21 +42,25 @@ void MainComp::layoutEditor()
 
     appBar->setBounds (0, 0, w, toolbarHeight);
 
-    if (writeDialogOpen && writeDialog != nullptr)
-        writeDialog->layoutWriteDialog (w, h - toolbarHeight);
-
     if (banksOpen)
     {
         editorPanel->setBounds (0, -2000, w, toolbarHeight);
         banksPanel->toFront (false);
         banksPanel->layoutPanel (w, (int) ((float) (h - toolbarHeight) - deviceModel.keyboardScale * 20.0f));
-        placeKeyboard (deviceModel.keyboardScale, banksPanel->getBottom(), savedWidth, keyboardBaseHeight);
+        placeKeyboard (deviceModel.keyboardScale, banksPanel->getBoundsInParent().getBottom(), savedWidth, keyboardBaseHeight);
     }
     else
     {
         placeKeyboard (deviceModel.keyboardScale, editorPanel->getBottom() + keyboardGap, savedWidth, keyboardBaseHeight);
         editorPanel->getResizeGrip()->setDragState (CorButton::dragEnded);
         applyEditScale (deviceModel.getEditScale());
+    }
+
+    // Placing the keyboard brings it to the front; an open dialog goes over it again.
+    if (writeDialogOpen && writeDialog != nullptr)
+    {
+        writeDialog->layoutWriteDialog (w, h - toolbarHeight);
+        writeDialog->toFront (false);
     }
 
     if (aboutOpen && aboutPanel != nullptr)
@@ -67,7 +71,7 @@ void MainComp::layoutEditor()
 
     if (midiSetupOpen && midiSetup != nullptr)
     {
-        midiSetup->setBounds (0, 0, w, h);
+        midiSetup->placeInEditor (w, h);
         midiSetup->toFront (false);
     }
 }
@@ -120,7 +124,7 @@ void MainComp::corButtonDragged (CorButton* source, int, int, int newHeight)
 // After a drag: back to the dock line when dropped near it, else left where it is.
 void MainComp::dockKeyboard()
 {
-    const int dockLine = banksOpen ? banksPanel->getBottom() : editorPanel->getBottom() + keyboardGap;
+    const int dockLine = banksOpen ? banksPanel->getBoundsInParent().getBottom() : editorPanel->getBottom() + keyboardGap;
 
     if ((float) keyboard->getY() > (float) dockLine - dockReach * keyboard->getScale())
         keyboard->setTopLeftPosition (0, dockLine);

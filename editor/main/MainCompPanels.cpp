@@ -123,7 +123,7 @@ void MainComp::showMidiSettings()
     midiSetup->getLatencyPanel().addChangeListener (this);
 
     addAndMakeVisible (*midiSetup);
-    midiSetup->setBounds (0, 0, getWidth(), getHeight());
+    midiSetup->placeInEditor (getWidth(), getHeight());
     midiSetup->setAlwaysOnTop (true);
     midiSetup->toFront (false);
     midiSetupOpen = true;

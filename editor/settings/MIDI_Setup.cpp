@@ -1,6 +1,7 @@
 #include "editor/settings/MIDI_Setup.h"
 #include "controls/look/Fonts.h"
 #include "controls/menus/MenuShowing.h"
+#include "editor/main/PanelFit.h"
 #include "engine/device/MidiCntrState.h"
 #include "engine/files/PreferencesLayout.h"
 
@@ -84,10 +85,16 @@ void MIDI_Setup::layoutPanel()
     computerKeysSwitch.setBounds (c, y + 44, 300, 18);
 }
 
+// Over the whole editor; a window smaller than the frame needs shows all of the dialog smaller.
+void MIDI_Setup::placeInEditor (int width, int height)
+{
+    const juce::Rectangle<int> area (0, 0, width, height);
+    PanelFit::place (*this, area, PanelFit::scaleToFit (neededSize, area));
+}
+
 void MIDI_Setup::resized()
 {
-    if (globalsPanel != nullptr)
-        globalsPanel->setBounds (globalsPanelBounds());
+    placeGlobalsPanel();
 }
 
 //==============================================================================
@@ -174,13 +181,41 @@ void MIDI_Setup::showSysExSizeText()
 }
 
 //==============================================================================
-// Within the dialog, below its frame; moved up so that all of it stays on
-// the editor, but never above the dialog's top.
+// Within the dialog, below its frame. Where the dialog is too low for that it
+// moves up into the gap, never over the frame, and is drawn smaller to fit the
+// height left; when that leaves it smaller than it would be beside OK and
+// GLOBALS, it goes there instead: over the frame's left part, from its top.
+std::pair<juce::Rectangle<int>, float> MIDI_Setup::globalsPanelPlace() const
+{
+    const auto scaleFor = [] (float ratio) { return juce::jlimit (0.01f, 1.0f, ratio); };
+    const int frameBottom = panelArea.getBottom();
+    const int top = juce::jlimit (frameBottom, frameBottom + globalsPanelGap, getHeight() - globalsPanelHeight);
+    const auto belowScale = scaleFor ((float) (getHeight() - top) / (float) globalsPanelHeight);
+
+    const int besideWidth = juce::jmin (okButton.getX(), globalsButton.getX()) - globalsPanelGap - panelArea.getX();
+    const auto besideScale = scaleFor (juce::jmin ((float) besideWidth / (float) panelArea.getWidth(),
+                                                   (float) (getHeight() - panelArea.getY()) / (float) globalsPanelHeight));
+
+    const bool below = belowScale >= besideScale;
+    const auto scale = below ? belowScale : besideScale;
+    const juce::Rectangle<int> bounds (panelArea.getX(), below ? top : panelArea.getY(),
+                                       juce::roundToInt ((float) panelArea.getWidth() * scale),
+                                       juce::roundToInt ((float) globalsPanelHeight * scale));
+    return { bounds, scale };
+}
+
 juce::Rectangle<int> MIDI_Setup::globalsPanelBounds() const
 {
-    const int below = panelArea.getBottom() + globalsPanelGap;
-    const int top = juce::jmax (0, juce::jmin (below, getHeight() - globalsPanelHeight));
-    return { panelArea.getX(), top, panelArea.getWidth(), globalsPanelHeight };
+    return globalsPanelPlace().first;
+}
+
+void MIDI_Setup::placeGlobalsPanel()
+{
+    if (globalsPanel == nullptr)
+        return;
+
+    const auto [bounds, scale] = globalsPanelPlace();
+    PanelFit::place (*globalsPanel, bounds, scale);
 }
 
 // A click while the close box's close is still pending finishes that close
@@ -209,7 +244,7 @@ void MIDI_Setup::openGlobalsPanel()
     instructionsLabel.setVisible (false);
     globalsPanel = std::make_unique<Global_Container> (*device);
     addAndMakeVisible (*globalsPanel);
-    globalsPanel->setBounds (globalsPanelBounds());
+    placeGlobalsPanel();
     globalsPanel->addListener (this);
     globalsPanel->setAlwaysOnTop (true);
     globalsPanel->toFront (false);

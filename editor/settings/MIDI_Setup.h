@@ -38,6 +38,9 @@ public:
 
     static constexpr int globalsCloseDelayMs = 100;
 
+    // The frame with its margins: OK and GLOBALS lie inside it.
+    static constexpr juce::Point<int> neededSize { 780, 280 };
+
     explicit MIDI_Setup (MidiCntrState* device);
     ~MIDI_Setup() override;
 
@@ -46,6 +49,9 @@ public:
     // Both name lists, "NONE" first.
     void setPortNames (const juce::StringArray& inputNames, const juce::StringArray& outputNames);
     void layoutPanel();
+
+    // Over the editor's whole area, drawn smaller when the area is less than neededSize.
+    void placeInEditor (int editorWidth, int editorHeight);
     void sendSetupCode (int code, int value);
 
     // Set by the owner when it opens the dialog and after each port choice.
@@ -76,7 +82,7 @@ public:
     void closeGlobalsPanel();
     bool isGlobalsPanelOpen() const noexcept          { return globalsPanelOpen; }
     Global_Container* getGlobalsPanel() noexcept      { return globalsPanel.get(); }
-    juce::Rectangle<int> globalsPanelBounds() const;
+    juce::Rectangle<int> globalsPanelBounds() const;     // where it shows, in the dialog
 
     StsLabel& getStatusLabel() noexcept               { return statusLabel; }
     MIDI_Sync& getLatencyPanel() noexcept             { return *latencyPanel; }
@@ -100,6 +106,8 @@ public:
 private:
     void checkButToggled (Check_But* source, bool isChecked) override;
     void openGlobalsPanel();
+    void placeGlobalsPanel();
+    std::pair<juce::Rectangle<int>, float> globalsPanelPlace() const;
     void showSysExSizeText();
     void paintPortField (juce::Graphics& g, int fieldY, const juce::String& name, bool isOpen);
     void paintLegend (juce::Graphics& g);

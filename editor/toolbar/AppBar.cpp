@@ -32,6 +32,16 @@ AppBar::AppBar (int height, VoxletAudioProcessor* p)
     setSize (1024, barHeight);
 }
 
+// A bar narrower than the row draws the whole row smaller, from the bar's left edge.
+void AppBar::resized()
+{
+    const auto scale = juce::jmin (1.0f, (float) getWidth() / (float) rowWidth);
+    const auto transform = scale < 1.0f ? juce::AffineTransform::scale (scale) : juce::AffineTransform();
+
+    for (auto* child : getChildren())
+        child->setTransform (transform);
+}
+
 void AppBar::paint (juce::Graphics& g)
 {
     const int w = getWidth(), h = getHeight();

@@ -8,14 +8,15 @@
 class VoxletAudioProcessor;
 
 // The 24-pixel strip at the top of the editor: the menu button, the nine
-// command buttons and the MIDI channel label.
+// command buttons and the MIDI channel label. Narrower than rowWidth, the
+// whole row is drawn smaller so that every command stays in the window.
 class AppBar : public juce::Component
 {
 public:
     AppBar (int height, VoxletAudioProcessor* processor);
 
     void paint (juce::Graphics& g) override;
-    void resized() override {}
+    void resized() override;
 
     AppSetBarBut& getMenuButton() noexcept           { return menuButton; }
     StsLabel& getChannelLabel() noexcept             { return channelLabel; }
@@ -24,6 +25,7 @@ public:
 
     static constexpr int buttonRowStart = 40, buttonPitch = 54;
     static constexpr int buttonRowEnd = buttonRowStart + buttonPitch * 9;   // 526
+    static constexpr int rowWidth = buttonRowEnd + 18 + 70 + 4;              // to the channel label's end, and a margin
 
 private:
     VoxletAudioProcessor* processor;

@@ -1,6 +1,7 @@
 #include "editor/transfer/WriteSnd.h"
 #include "editor/banks/GroupListing.h"
 #include "editor/editbar/LCD_Comp.h"
+#include "editor/main/PanelFit.h"
 #include "editor/main/RetirePanel.h"
 #include "engine/parameters/ValueTexts.h"
 #include "engine/programs/ProgramNameCoding.h"
@@ -51,8 +52,13 @@ void WriteSnd::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff141414));
 }
 
+// A window smaller than the dialog's buttons need shows the whole dialog smaller.
 void WriteSnd::layoutWriteDialog (int width, int height)
 {
+    const juce::Rectangle<int> area (0, 24, width, height);
+    const auto scale = PanelFit::scaleToFit (neededSize, area);
+    height = PanelFit::layoutSize (area, scale).y;
+
     for (int i = 0; i < groupButtons.size(); ++i)
         groupButtons[i]->setTopLeftPosition (72, 80 + 36 * i);
 
@@ -67,7 +73,7 @@ void WriteSnd::layoutWriteDialog (int width, int height)
     const auto d = 74 + gridHeight - 18;
     cancelButton->setTopLeftPosition (582, d - 36);
     writeButton->setTopLeftPosition (582, d);
-    setBounds (0, 24, width, height);
+    PanelFit::place (*this, area, scale);
 }
 
 //==============================================================================

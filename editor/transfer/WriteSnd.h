@@ -22,6 +22,8 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override {}
+    // Places the dialog at (0, 24) over width x height; drawn smaller when that
+    // is less than neededSize.
     void layoutWriteDialog (int width, int height);
 
     void stsButClicked (StsBut* button, int id) override;
@@ -46,6 +48,9 @@ public:
 
     static constexpr int buttonId = 999;
     static constexpr int numGroups = 10;
+
+    // The last group button's bottom and WRITE's right edge, with a margin.
+    static constexpr juce::Point<int> neededSize { 660, 430 };
 
 private:
     void closeRenameBox();

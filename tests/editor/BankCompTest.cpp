@@ -133,9 +133,13 @@ TEST (BankComp, LaysOutForTheHeightLeftToIt)
     EXPECT_EQ (panel.getOkButton().getBounds(), R (774, 544, 70, 18));
     EXPECT_EQ (panel.getBounds(), R (0, 24, 1000, 600));
 
-    panel.layoutPanel (454, 100);
-    EXPECT_EQ (panel.getGrid().getHeight(), 0);
-    EXPECT_EQ (panel.getOkButton().getY(), 38);
+    // Smaller than 852 x 400, the panel is laid out at the size divided by the
+    // scale that fits it and drawn at that scale: here 0.5 (454 / 852 is more).
+    panel.layoutPanel (454, 200);
+    EXPECT_EQ (panel.getBounds(), R (0, 0, 908, 400));
+    EXPECT_EQ (panel.getBoundsInParent(), R (0, 24, 454, 200));
+    EXPECT_EQ (panel.getGrid().getHeight(), 322);
+    EXPECT_EQ (panel.getOkButton().getBounds(), R (774, 360, 70, 18));
 }
 
 // Every code reaches the owner in its own call, in order, even with no

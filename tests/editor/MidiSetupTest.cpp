@@ -317,25 +317,58 @@ TEST_F (MidiSetupGlobalsTest, GlobalsWhileACloseIsPendingOpensAPanelThatStaysOpe
     EXPECT_TRUE (reopened->isVisible());
 }
 
-// The panel is 400 high: it moves up so that the editor shows all of it, and
-// never above the top, where its close box stays in reach.
-TEST_F (MidiSetupGlobalsTest, PanelStaysOnTheEditorAtEveryHeight)
+// The panel is 400 high: below the frame where the dialog has room for it;
+// else moved up into the gap but never over the frame, and drawn smaller to
+// fit the height left; where that would be smaller than beside OK and GLOBALS
+// (636 px wide), it goes there, from the frame's top. It never covers either.
+TEST_F (MidiSetupGlobalsTest, PanelStaysOnTheEditorAndOffTheButtonsAtEveryHeight)
 {
-    struct Case { int editorHeight, top; };
-    constexpr Case cases[] = { { 800, 285 }, { 685, 285 }, { 644, 244 }, { 400, 0 }, { 298, 0 } };
+    struct Case { int dialogHeight; juce::Rectangle<int> shown; };
+    const Case cases[] = {
+        { 800, { 20, 285, 740, 400 } },
+        { 685, { 20, 285, 740, 400 } },
+        { 670, { 20, 270, 740, 400 } },
+        { 644, { 20, 270, 692, 374 } },     // below the frame at 0.935
+        { 620, { 20, 270, 648, 350 } },     // below the frame at 0.875
+        { 330, { 20, 30, 555, 300 } },      // beside the buttons at 0.75
+    };
 
     clickGlobals();
 
     for (const auto& c : cases)
     {
-        dialog->setSize (1000, c.editorHeight);
-        EXPECT_EQ (dialog->getGlobalsPanel()->getY(), c.top) << c.editorHeight;
+        dialog->setSize (1000, c.dialogHeight);
+        const auto shown = dialog->getGlobalsPanel()->getBoundsInParent();
+        EXPECT_EQ (shown, c.shown) << c.dialogHeight;
+        EXPECT_FALSE (shown.intersects (dialog->getOkButton().getBounds())) << c.dialogHeight;
+        EXPECT_FALSE (shown.intersects (dialog->getGlobalsButton().getBounds())) << c.dialogHeight;
     }
 
     dialog->setSize (1000, 644);
     clickGlobals();
     clickGlobals();
-    EXPECT_EQ (dialog->getGlobalsPanel()->getBounds(), juce::Rectangle<int> (20, 244, 740, 400));
+    EXPECT_EQ (dialog->getGlobalsPanel()->getBoundsInParent(), juce::Rectangle<int> (20, 270, 692, 374));
+}
+
+// In an editor smaller than the frame with its margins (780 x 280) the whole
+// dialog is drawn smaller, from the editor's top left corner.
+TEST_F (MidiSetupTest, DialogIsDrawnSmallerInASmallEditor)
+{
+    struct Case { int width, height; juce::Rectangle<int> laidOut; float scale; };
+    const Case cases[] = {
+        { 1000, 644, { 0, 0, 1000, 644 }, 1.0f },
+        { 780, 280, { 0, 0, 780, 280 }, 1.0f },
+        { 585, 298, { 0, 0, 780, 397 }, 0.75f },
+        { 1000, 210, { 0, 0, 1333, 280 }, 0.75f },
+    };
+
+    for (const auto& c : cases)
+    {
+        dialog->placeInEditor (c.width, c.height);
+        EXPECT_EQ (dialog->getBounds(), c.laidOut) << c.width << " x " << c.height;
+        EXPECT_EQ (dialog->getBoundsInParent(), juce::Rectangle<int> (0, 0, c.width, c.height)) << c.width << " x " << c.height;
+        EXPECT_FLOAT_EQ (dialog->getTransform().mat00, c.scale) << c.width << " x " << c.height;
+    }
 }
 
 //==============================================================================

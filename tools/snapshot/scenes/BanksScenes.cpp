@@ -1,4 +1,5 @@
 #include "tools/snapshot/SnapshotScene.h"
+#include "tools/snapshot/scenes/SceneBackdrop.h"
 #include "editor/banks/BankComp.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 
@@ -35,7 +36,7 @@ std::unique_ptr<juce::Component> banksPanel (Snapshot::Context& context, int wid
     panel->layoutPanel (width, height);
     panel->setVisible (true);
     choose (*panel);
-    return panel;
+    return std::make_unique<SceneBackdrop::Backdrop> (std::move (panel), juce::Colours::black, 0);
 }
 
 void showGroup (BankComp& panel)

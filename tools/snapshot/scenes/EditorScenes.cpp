@@ -1,6 +1,7 @@
 #include "tools/snapshot/SnapshotScene.h"
 #include "editor/VoxletAudioProcessorEditor.h"
 #include "editor/main/MainComp.h"
+#include "editor/settings/MIDI_Setup.h"
 #include "engine/files/PreferencesLayout.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 
@@ -8,7 +9,9 @@
 // the instrument answered; the smallest size also at the smallest edit scale.
 namespace
 {
-    Snapshot::Maker editorScene (int width, int height, bool online, int editScaleTimes1000 = 1000)
+    using Opener = std::function<void (MainComp&)>;
+
+    Snapshot::Maker editorScene (int width, int height, bool online, int editScaleTimes1000 = 1000, Opener open = {})
     {
         return [=] (Snapshot::Context& context) -> std::unique_ptr<juce::Component>
         {
@@ -25,6 +28,10 @@ namespace
                 device.postStateCode (StateCode::GlobalsReceived);
 
             editor->getMainComp().handleUpdateNowIfNeeded();
+
+            if (open)
+                open (editor->getMainComp());
+
             return editor;
         };
     }
@@ -39,4 +46,37 @@ namespace
         { "editor_454x298_online", editorScene (454, 298, true) },
         { "editor_454x298_smallest_scale_online", editorScene (454, 298, true, 380) },
     };
+
+    void openBanks (MainComp& main)          { main.toggleProgramBanks(); }
+    void openWriteDialog (MainComp& main)    { main.showWriteDialog(); }
+    void openMidiSettings (MainComp& main)   { main.showMidiSettings(); }
+
+    void openGlobals (MainComp& main)
+    {
+        main.showMidiSettings();
+        main.midiSetup->toggleGlobalsPanel();
+    }
+
+    // Each panel over the editor at the default size with edit scales 1 and
+    // 0.5, at the largest height's narrowest width and at the smallest size.
+    struct PanelScene { const char* name; Opener open; };
+    const PanelScene panelScenes[] = {
+        { "banks", openBanks }, { "write", openWriteDialog },
+        { "midi", openMidiSettings }, { "midi_globals", openGlobals },
+    };
+
+    const struct { const char* name; int width, height, scale; } panelSizes[] = {
+        { "1000x644", 1000, 644, 1000 }, { "1000x644_scale_05", 1000, 644, 500 },
+        { "454x644", 454, 644, 1000 }, { "454x298", 454, 298, 1000 },
+    };
+
+    [[maybe_unused]] const bool panelScenesRegistered = []
+    {
+        for (const auto& panel : panelScenes)
+            for (const auto& size : panelSizes)
+                Snapshot::Registrar (juce::String ("editor_") + size.name + "_" + panel.name,
+                                     editorScene (size.width, size.height, true, size.scale, panel.open));
+
+        return true;
+    }();
 }

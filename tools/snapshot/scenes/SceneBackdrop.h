@@ -13,7 +13,8 @@ namespace SceneBackdrop
             : control (std::move (c)), background (colour)
         {
             addAndMakeVisible (*control);
-            setSize (control->getRight() + margin, control->getBottom() + margin);
+            const auto shown = control->getBoundsInParent();
+            setSize (shown.getRight() + margin, shown.getBottom() + margin);
         }
 
         void paint (juce::Graphics& g) override

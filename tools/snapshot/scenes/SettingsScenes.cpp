@@ -29,7 +29,7 @@ namespace
         dialog->setClockSwitch (true);
         dialog->getStatusLabel().setText ("HALVERN:  DORIZAR~5/10 ON-LINE");
         dialog->getLatencyPanel().setLatencyValues (0, 1, { 0, 35, 0, 0, 0, 0, 0 });
-        dialog->setBounds (0, 0, width, height);
+        dialog->placeInEditor (width, height);
 
         if (globalsOpen)
             dialog->toggleGlobalsPanel();

@@ -1,4 +1,5 @@
 #include "tools/snapshot/SnapshotScene.h"
+#include "tools/snapshot/scenes/SceneBackdrop.h"
 #include "controls/displays/ProgBar.h"
 #include "editor/banks/BankComp.h"
 #include "editor/editbar/LCD_Comp.h"
@@ -19,7 +20,7 @@ std::unique_ptr<juce::Component> writeDialog (Snapshot::Context& context, int wi
     dialog->getGrid().selectRow (5);
     dialog->openRenameBox();
     dialog->getRenameBox()->nameEditor.setText ("Glass Bells");
-    return dialog;
+    return std::make_unique<SceneBackdrop::Backdrop> (std::move (dialog), juce::Colours::black, 0);
 }
 
 const Snapshot::Registrar writeScene ("write_dialog_slot_chosen_rename_open", [] (Snapshot::Context& c)
