@@ -257,8 +257,12 @@ void StsCont::paintButton (juce::Graphics& g)
 
     if (buttonPicture.isValid())
     {
+        // The picture holds two half-width faces side by side: the halves and the
+        // single-LED button take one whole face, so no seam runs under its LED.
         const auto sourceX = controlKind == ControlKind::narrowSwitchRight ? 26 : 0;
-        const auto sourceWidth = controlKind == ControlKind::narrowSwitchLeft || controlKind == ControlKind::narrowSwitchRight ? 26 : 52;
+        const auto oneFace = controlKind == ControlKind::narrowSwitchLeft || controlKind == ControlKind::narrowSwitchRight
+                          || controlKind == ControlKind::switchButton;
+        const auto sourceWidth = oneFace ? 26 : 52;
         g.drawImage (buttonPicture, 0, 0, getWidth(), getHeight(), sourceX, 0, sourceWidth, 70);
     }
 
