@@ -93,5 +93,8 @@ void PanelText::drawAll (juce::Graphics& g, const std::vector<Box>& boxes, float
 
 void PanelText::drawNumber (juce::Graphics& g, const Box& box, float scale)
 {
-    g.drawText (box.text, scaledBox (box, scale), juce::Justification::centred, false);
+    // Widened about its centre: a box narrower than the text would drop its last digit.
+    const auto r = scaledBox (box, scale);
+    const auto width = juce::jmax (r.getWidth(), (int) std::ceil (g.getCurrentFont().getStringWidthFloat (box.text)) + 2);
+    g.drawText (box.text, r.withSizeKeepingCentre (width, r.getHeight()), juce::Justification::centred, false);
 }

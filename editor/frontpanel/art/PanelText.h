@@ -37,8 +37,7 @@ namespace PanelText
     // wider than the box (an ellipsis only when narrowing is not enough).
     void drawAll (juce::Graphics& g, const std::vector<Box>& boxes, float scale, float designHeight, const FontOfHeight& font);
 
-    // A scale number at the design's height, centred on its box: "10" is
-    // wider than its box and would otherwise become an ellipsis.
+    // A scale number in the current font, centred on its box.
     void drawNumber (juce::Graphics& g, const Box& box, float scale);
 
     constexpr float narrowest = 0.7f;
