@@ -48,6 +48,7 @@ TEST (ControlTextFloor, KnobValueTextAtEachScale)
     VoxletAudioProcessor processor;
     StsCont knob (&processor);
     knob.bindToParameter (0);
+    knob.setValueAndText (60, "-60");
 
     for (const auto& c : cases)
     {
