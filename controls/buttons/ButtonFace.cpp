@@ -75,8 +75,9 @@ void ButtonFace::Face::paint (juce::Graphics& g, int w, int h, int pictureHeight
     if (hover)
         g.fillAll (juce::Colour (0x11000000));
 
+    // Dark enough that the white caption of a pressed button reads (4.5:1 at least).
     if (pressed)
-        g.fillAll (juce::Colour (0x22000000));
+        g.fillAll (juce::Colour (0x9a000000));
 
     g.setFont (Fonts::arial (fontSize));
     g.setColour (pressed ? pressedTextColour : normalTextColour);

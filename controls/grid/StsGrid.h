@@ -81,6 +81,7 @@ private:
     int columnAt (int x) const;
     bool callListeners();
     void paintRow (juce::Graphics&, int place, int row, int rowAreaWidth);
+    void paintRowPictures (juce::Graphics&, int visible, int rowAreaWidth);
     void paintScrollBar (juce::Graphics&);
 
     VoxletAudioProcessor* owner;
@@ -95,6 +96,16 @@ private:
     int thumbHeight = 31;
     int scrollBarWidth = 18;
     juce::Image rowPicture, thumbPicture;
+
+    // The visible rows' pictures, resampled and shaded once for the size and
+    // pixel scale they were last painted at.
+    struct ScaledRowPictures
+    {
+        juce::Image image;
+        int width = 0, rows = 0, rowHeight = 0;
+        float pixelScale = 0.0f;
+    };
+    ScaledRowPictures scaledRowPictures;
     juce::Colour rowFill, selectedRowFill, locationColour, nameColour, categoryColour,
                  selectedLocationColour, selectedNameColour, selectedCategoryColour;
     int firstVisibleRow = 0;

@@ -20,20 +20,44 @@ void StsGrid::paint (juce::Graphics& g)
     const auto visible = getNumVisibleRows();
     const auto rowAreaWidth = getWidth() - scrollBarWidth - rowAreaGap;
 
-    if (rowPicture.isValid() && rowAreaWidth > 0)
-    {
-        g.setColour (rowPictureShade);
-
-        for (int i = 0; i < visible; ++i)
-            g.drawImage (rowPicture, 0, i * rowHeight, rowAreaWidth, rowHeight,
-                         0, 0, rowPicture.getWidth(), rowPicture.getHeight());
-    }
+    if (rowPicture.isValid() && rowAreaWidth > 0 && visible > 0)
+        paintRowPictures (g, visible, rowAreaWidth);
 
     // Only rows that exist: a list that shrank after scrolling draws nothing past its end.
     for (int i = 0; i < visible && firstVisibleRow + i < rows; ++i)
         paintRow (g, i, firstVisibleRow + i, rowAreaWidth);
 
     paintScrollBar (g);
+}
+
+void StsGrid::paintRowPictures (juce::Graphics& g, int visible, int rowAreaWidth)
+{
+    const auto pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto height = visible * rowHeight;
+    auto& cache = scaledRowPictures;
+
+    if (cache.width != rowAreaWidth || cache.rows != visible || cache.rowHeight != rowHeight
+        || cache.pixelScale != pixelScale)
+    {
+        const auto pixelWidth = juce::jmax (1, juce::roundToInt ((float) rowAreaWidth * pixelScale));
+        const auto pixelHeight = juce::jmax (1, juce::roundToInt ((float) height * pixelScale));
+        cache = { juce::Image (juce::Image::ARGB, pixelWidth, pixelHeight, true), rowAreaWidth, visible, rowHeight, pixelScale };
+
+        juce::Graphics cg (cache.image);
+        cg.addTransform (juce::AffineTransform::scale (pixelScale));
+        cg.setColour (rowPictureShade);
+
+        for (int i = 0; i < visible; ++i)
+            cg.drawImage (rowPicture, 0, i * rowHeight, rowAreaWidth, rowHeight,
+                          0, 0, rowPicture.getWidth(), rowPicture.getHeight());
+    }
+
+    g.setOpacity (1.0f);
+
+    if (pixelScale == 1.0f)
+        g.drawImageAt (cache.image, 0, 0);
+    else
+        g.drawImageTransformed (cache.image, juce::AffineTransform::scale (1.0f / pixelScale));
 }
 
 void StsGrid::paintRow (juce::Graphics& g, int place, int row, int rowAreaWidth)

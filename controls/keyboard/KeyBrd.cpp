@@ -179,6 +179,9 @@ void KeyBrd::paint (juce::Graphics& g)
     }
 
     g.setColour (juce::Colour (0xfff0e5e5));
-    g.setFont (Fonts::arial (12.0f * s));
-    g.drawText (statusText, Scaled::rect (s, 20.0f, 0.0f, 1200.0f, 20.0f), juce::Justification::centredLeft, true);
+    const auto height = Scaled::legibleTextHeight (12.0f, s);
+    g.setFont (Fonts::arial (height));
+    const auto line = Scaled::rect (s, 20.0f, 0.0f, 1200.0f, 20.0f);
+    g.drawText (statusText, line.withHeight (juce::jmax (line.getHeight(), (int) std::ceil (height))),
+                juce::Justification::centredLeft, true);
 }

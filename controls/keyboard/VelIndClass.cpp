@@ -57,12 +57,17 @@ void VelIndClass::paint (juce::Graphics& g)
     g.drawRoundedRectangle (track, 3.0f * s, 1.6f * s);
 
     g.setColour (juce::Colour (0xff76bdd2));
-    g.setFont (Fonts::arial (11.0f * s));
-    g.drawText (value < 0 ? juce::String ("KBD") : juce::String (value),
-                Scaled::px (s, 26.0f), Scaled::px (s, 16.0f), Scaled::px (s, 25.0f), Scaled::px (s, 13.0f),
-                juce::Justification::centred, false);
+    const auto valueHeight = Scaled::legibleTextHeight (11.0f, s);
+    g.setFont (Fonts::arial (valueHeight));
+    g.drawFittedText (value < 0 ? juce::String ("KBD") : juce::String (value),
+                      Scaled::px (s, 26.0f), Scaled::px (s, 16.0f), Scaled::px (s, 25.0f),
+                      juce::jmax (Scaled::px (s, 13.0f), (int) std::ceil (valueHeight)),
+                      juce::Justification::centredTop, 1, 0.7f);
 
     g.setColour (juce::Colours::white);
-    g.setFont (Fonts::arial (10.0f * s));
-    g.drawText ("Note Velocity", 0, 0, Scaled::px (s, 80.0f), Scaled::px (s, 13.0f), juce::Justification::centredLeft, false);
+    const auto captionHeight = Scaled::legibleTextHeight (10.0f, s);
+    g.setFont (Fonts::arial (captionHeight));
+    g.drawFittedText ("Note Velocity", 0, 0, juce::jmax (Scaled::px (s, 80.0f), getWidth()),
+                      juce::jmax (Scaled::px (s, 13.0f), (int) std::ceil (captionHeight)),
+                      juce::Justification::centredLeft, 1, 0.7f);
 }

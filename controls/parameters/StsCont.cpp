@@ -237,20 +237,16 @@ void StsCont::paintKnob (juce::Graphics& g)
     g.setFont (Fonts::arial (height));
     const juce::Rectangle<int> box (0, Scaled::px (scale, 46.0f), Scaled::px (scale, (float) unscaledWidth), Scaled::px (scale, 18.0f));
 
-    if (height <= valueTextHeight * scale)
-    {
-        g.drawText (valueText, box, juce::Justification::centred, false);
-        return;
-    }
-
-    // Below the scale where 11 x s reads, the text is larger than its box:
-    // the box grows upwards to the text's height, a long text is narrowed,
-    // and a backing in the panel's colour keeps it clear of the scale marks.
+    // The text sits on a backing in the panel's colour, so it never runs into
+    // the scale numbers beside it; where 11 x s does not read, the box grows
+    // upwards to the text's height and a long text is narrowed.
     const auto grownHeight = juce::jmax (box.getHeight(), (int) std::ceil (height));
     const auto grown = box.withTop (juce::jmin (box.getY(), getHeight() - grownHeight)).withHeight (grownHeight);
-    const auto textWidth = juce::jmin ((float) grown.getWidth(), g.getCurrentFont().getStringWidthFloat (valueText) + 2.0f);
+    const auto margin = std::ceil (height * 0.35f) + 1.0f;
+    const auto textWidth = juce::jmin ((float) grown.getWidth(), g.getCurrentFont().getStringWidthFloat (valueText) + 2.0f * margin);
+    const auto textHeight = juce::jmin ((float) grownHeight, std::ceil (height) + 2.0f);
     g.setColour (juce::Colour (0xdd202124));
-    g.fillRoundedRectangle (grown.toFloat().withSizeKeepingCentre (textWidth, (float) grownHeight), 1.5f);
+    g.fillRoundedRectangle (grown.toFloat().withSizeKeepingCentre (textWidth, textHeight), 1.5f);
     g.setColour (juce::Colour (0xffcccccc));
     g.drawFittedText (valueText, grown, juce::Justification::centred, 1, 0.7f);
 }
@@ -261,8 +257,12 @@ void StsCont::paintButton (juce::Graphics& g)
 
     if (buttonPicture.isValid())
     {
+        // The picture holds two half-width faces side by side: the halves and the
+        // single-LED button take one whole face, so no seam runs under its LED.
         const auto sourceX = controlKind == ControlKind::narrowSwitchRight ? 26 : 0;
-        const auto sourceWidth = controlKind == ControlKind::narrowSwitchLeft || controlKind == ControlKind::narrowSwitchRight ? 26 : 52;
+        const auto oneFace = controlKind == ControlKind::narrowSwitchLeft || controlKind == ControlKind::narrowSwitchRight
+                          || controlKind == ControlKind::switchButton;
+        const auto sourceWidth = oneFace ? 26 : 52;
         g.drawImage (buttonPicture, 0, 0, getWidth(), getHeight(), sourceX, 0, sourceWidth, 70);
     }
 

@@ -48,8 +48,10 @@ void EditBar::refreshDisplay()
 
 juce::Rectangle<int> EditBar::modelBadgeBounds() const
 {
+    // The name is drawn at the picture's right end: the picture may reach over
+    // what lies left of it, but never past the bar's right edge.
     const auto leftLimit = envelopePanel.isVisible() ? envelopePanel.getRight() : display.getRight() + 10;
-    return { juce::jmax (getWidth() - 320, leftLimit), 20, 300, 60 };
+    return { juce::jmin (juce::jmax (getWidth() - 320, leftLimit), getWidth() - 300), 20, 300, 60 };
 }
 
 void EditBar::paint (juce::Graphics& g)

@@ -38,6 +38,12 @@ public:
 
     static constexpr juce::uint32 backgroundColour = 0xcc000000;
 
+    // Where the field label is drawn: one line ending at the number field, or
+    // two smaller lines between the window's edge and the field when one
+    // line would run off the window.
+    juce::Rectangle<int> labelArea() const;
+    bool labelOnTwoLines() const;
+
 private:
     void prepareFields();
     void buildProgramList();

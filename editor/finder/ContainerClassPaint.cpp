@@ -15,16 +15,42 @@ namespace
         "Close: Esc key.",
         "Select and close: Enter key.",
     };
+
+    const juce::String label ("Find Program by name: ");
+    constexpr float labelHeight = 18.0f, twoLineLabelHeight = 13.0f;
+    constexpr int labelMargin = 4;
+}
+
+bool ContainerClass::labelOnTwoLines() const
+{
+    return Fonts::arial (labelHeight).getStringWidth (label) > keynum.getX() - labelMargin;
+}
+
+juce::Rectangle<int> ContainerClass::labelArea() const
+{
+    if (labelOnTwoLines())
+        return { labelMargin, keynum.getY(), juce::jmax (0, keynum.getX() - 2 * labelMargin), keynum.getHeight() };
+
+    const auto width = Fonts::arial (labelHeight).getStringWidth (label);
+    return { keynum.getX() - width, keynum.getY(), width, 30 };
 }
 
 void ContainerClass::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (backgroundColour));
 
-    g.setFont (Fonts::arial (18.0f));
     g.setColour (juce::Colour (0xccffffff));
-    g.drawText ("Find Program by name: ", keynum.getX() - 300, keynum.getY(), 300, 30,
-                juce::Justification::centredRight, true);
+
+    if (labelOnTwoLines())
+    {
+        g.setFont (Fonts::arial (twoLineLabelHeight));
+        g.drawFittedText (label, labelArea(), juce::Justification::centredRight, 2, 0.7f);
+    }
+    else
+    {
+        g.setFont (Fonts::arial (labelHeight));
+        g.drawText (label, labelArea(), juce::Justification::centredRight, false);
+    }
 
     g.setColour (juce::Colour (0x99000000));
     g.fillRect (searchField.getBounds());

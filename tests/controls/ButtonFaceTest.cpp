@@ -104,3 +104,38 @@ TEST (ButtonFace, EmptyPictureDrawsOnlyTheShades)
 
     EXPECT_EQ (out.getPixelAt (1, 1).getAlpha(), 0x11);
 }
+
+TEST (ButtonFace, PressedFaceLetsTheWhiteCaptionRead)
+{
+    auto luminance = [] (juce::Colour c)
+    {
+        auto channel = [] (juce::uint8 v)
+        {
+            const auto x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow ((x + 0.055) / 1.055, 2.4);
+        };
+
+        return 0.2126 * channel (c.getRed()) + 0.7152 * channel (c.getGreen()) + 0.0722 * channel (c.getBlue());
+    };
+
+    for (const auto height : { 16, 18, 20, 22 })
+    {
+        const auto picture = Pictures::get (ButtonFace::pictureForHeight (height));
+        juce::Image out (juce::Image::RGB, 80, height, true);
+        juce::Graphics g (out);
+        g.fillAll (juce::Colours::white);
+        ButtonFace::Face face;
+        face.picture = picture;
+        face.designHeight = height;
+        face.pressed = true;
+        face.paint (g, 80, height, picture.getHeight() / 2);
+
+        double lightest = 0.0;
+
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < 80; ++x)
+                lightest = std::max (lightest, luminance (out.getPixelAt (x, y)));
+
+        EXPECT_GE (1.05 / (lightest + 0.05), 4.5) << "height " << height;
+    }
+}

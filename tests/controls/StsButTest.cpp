@@ -159,7 +159,7 @@ TEST_F (StsButFixture, HoverAndPressRepaintAndShadeThePicture)
     const auto pressed = snapshot (button).getPixelAt (1, 1);
 
     EXPECT_TRUE (nearColour (hovered, idle.overlaidWith (juce::Colour (0x11000000)), 3));
-    EXPECT_TRUE (nearColour (pressed, idle.overlaidWith (juce::Colour (0x22000000)), 3));
+    EXPECT_TRUE (nearColour (pressed, idle.overlaidWith (juce::Colour (0x9a000000)), 3));   // dark enough for the white caption
 }
 
 TEST_F (StsButFixture, CaptionIsBlackWhenIdleAndWhiteWhilePressed)

@@ -251,3 +251,18 @@ TEST_F (StsContTest, EveryKindPaintsWithoutPictures)
         EXPECT_EQ (image.getWidth(), control->getWidth());
     }
 }
+
+TEST_F (StsContTest, SingleLedButtonHasNoSeamUnderItsLed)
+{
+    auto button = bound (buttonParameter, 1);
+    ASSERT_EQ (button->getControlKind(), ControlKind::switchButton);
+    const auto image = button->createComponentSnapshot (button->getLocalBounds());
+    const auto middle = image.getWidth() / 2;
+
+    // Below the LED, across the middle of the face, the face's colour runs on.
+    for (int y = 16; y < image.getHeight() - 8; y += 4)
+    {
+        const auto left = image.getPixelAt (middle - 4, y), centre = image.getPixelAt (middle, y);
+        EXPECT_NEAR (centre.getBrightness(), left.getBrightness(), 0.06f) << "row " << y;
+    }
+}

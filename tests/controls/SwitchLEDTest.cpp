@@ -82,3 +82,17 @@ TEST_F (SwitchLEDFixture, DrawsTheLedFrameOfItsStateAndTheLabel)
     led.setOn (true);
     EXPECT_TRUE (nearColour (snapshot (led).getPixelAt (7, 9), picture.getPixelAt (15 + 7, 4)));
 }
+
+TEST_F (SwitchLEDFixture, LitFrameHasItsRightBorderWithinTheThirteenColumnsShown)
+{
+    const auto picture = Pictures::get (PictureId::switchLed);
+    ASSERT_EQ (picture.getWidth(), 28);
+
+    // The lit frame is drawn from columns 15-27: its last column is a border
+    // like its first, not the red glass of the middle.
+    for (int y = 3; y <= 5; ++y)
+    {
+        EXPECT_TRUE (nearColour (picture.getPixelAt (27, y), picture.getPixelAt (15, y), 8)) << "row " << y;
+        EXPECT_FALSE (nearColour (picture.getPixelAt (27, y), picture.getPixelAt (21, y))) << "row " << y;
+    }
+}

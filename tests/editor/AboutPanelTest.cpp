@@ -81,3 +81,22 @@ TEST (AboutPanel, CloseTimeAboveZeroAsksToCloseOnceWithoutAPress)
     timed.removeChangeListener (&messages);
     untimed.removeChangeListener (&messages);
 }
+
+TEST (AboutPanel, VersionLineSitsOnPlainBackgroundClearOfTheArtwork)
+{
+    for (const auto id : { PictureId::aboutDorizar5, PictureId::aboutDorizar10 })
+    {
+        const auto picture = Pictures::get (id);
+        int brightest = 0;
+
+        // The version line's box, (244, 84, 252, 30) in the box's coordinates.
+        for (int y = 84; y < 114; ++y)
+            for (int x = 244; x < 496; ++x)
+            {
+                const auto c = picture.getPixelAt (x, y);
+                brightest = std::max ({ brightest, (int) c.getRed(), (int) c.getGreen(), (int) c.getBlue() });
+            }
+
+        EXPECT_LE (brightest, 0x30) << (id == PictureId::aboutDorizar5 ? "five" : "ten");
+    }
+}

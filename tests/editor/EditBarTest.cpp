@@ -101,11 +101,12 @@ TEST_F (EditBarTest, PartsSitWhereTheBarPutsThemWithTheEnvelopePanelHidden)
     EXPECT_EQ (bar.getEnvPanel()->getAmplifierGraph()->getBounds(), juce::Rectangle<int> (280, 18, 202, 76));
 }
 
-TEST_F (EditBarTest, BadgeKeepsClearOfTheDisplayAndTheOpenEnvelopePanel)
+TEST_F (EditBarTest, BadgeKeepsClearOfTheDisplayAndTheOpenEnvelopePanelInsideTheBar)
 {
     const struct { int width; bool envelopesOpen; int x; } cases[]
     {
-        { 1000, false, 680 }, { 454, false, 226 }, { 1000, true, 720 }, { 454, true, 720 }, { 2426, true, 2106 },
+        { 1000, false, 680 }, { 454, false, 154 }, { 1000, true, 700 }, { 454, true, 154 }, { 2426, true, 2106 },
+        { 1040, true, 720 }, { 1020, true, 720 }, { 1019, true, 719 },
     };
 
     EditBar bar (&processor);

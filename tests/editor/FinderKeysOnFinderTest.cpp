@@ -181,3 +181,18 @@ TEST_F (FinderTest, WithComputerKeysOffShiftIsNotTyping)
     EXPECT_EQ (searchField(), "Z");
     EXPECT_EQ (sent(), std::vector<Bytes>());
 }
+
+TEST_F (FinderTest, LabelStaysInsideTheWindowLeftOfTheNumberField)
+{
+    const struct { int width; bool twoLines; } cases[] = { { 1000, false }, { 800, false }, { 454, true } };
+
+    for (const auto& c : cases)
+    {
+        finder->setBounds (0, 0, c.width, 298);
+        const auto area = finder->labelArea();
+        EXPECT_GE (area.getX(), 0) << c.width;
+        EXPECT_GT (area.getWidth(), 40) << c.width;
+        EXPECT_EQ (area.getRight(), c.twoLines ? (c.width - 320) / 2 - 4 : (c.width - 320) / 2) << c.width;
+        EXPECT_EQ (finder->labelOnTwoLines(), c.twoLines) << c.width;
+    }
+}

@@ -56,9 +56,10 @@ juce::Image Painters::aboutInstrument (bool ten)
 
     // body: the ten-voice model has a third row of controls, packed closer so
     // the space above the body stays free for the about box's version line
-    const float top = 104.0f;
-    const float panelBottom = 236.0f;
-    const auto body = Rectangle<float> (36.0f, top, 440.0f, 300.0f - top + 36.0f);
+    // and its lamps clear of the line's text.
+    const float top = 116.0f;
+    const float panelBottom = 248.0f;
+    const auto body = Rectangle<float> (36.0f, top, 440.0f, panelBottom + 100.0f - top);
     g.setColour (juce::Colours::black.withAlpha (0.6f));
     g.fillRoundedRectangle (body.translated (4.0f, 8.0f), 6.0f);
 
@@ -108,6 +109,6 @@ juce::Image Painters::aboutInstrument (bool ten)
     keyboard (g, { 116.0f, panelBottom + 12.0f, 332.0f, 86.0f }, ten ? 36 : 29);
 
     g.setColour (Colour (0xff0a0a0a));
-    g.fillRect (36.0f, 334.0f + 2.0f, 440.0f, 6.0f);
+    g.fillRect (36.0f, panelBottom + 100.0f, 440.0f, 6.0f);
     return image;
 }

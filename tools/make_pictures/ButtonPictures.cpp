@@ -33,7 +33,8 @@ juce::Image Painters::switchLed()
 
     for (int frame = 0; frame < 2; ++frame)
     {
-        const auto area = Rectangle<float> ((float) (frame * 15), 0.0f, 14.0f, 9.0f);
+        // The lit frame has 13 columns left of the picture's edge.
+        const auto area = Rectangle<float> ((float) (frame * 15), 0.0f, frame == 1 ? 13.0f : 14.0f, 9.0f);
         g.setColour (Palette::edgeDark);
         g.fillRoundedRectangle (area, 2.5f);
         const auto glass = area.reduced (1.5f);
