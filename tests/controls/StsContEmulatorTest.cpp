@@ -65,8 +65,8 @@ TEST_F (StsContEmulatorTest, KnobDragArrivesAsNrpnWithTheRunningShortcutAndTheHo
     for (const auto& e : events)
         EXPECT_EQ (e.index, hostIndex);
 
-    EXPECT_EQ (events[1].value, HostParameterLayout::toNormalised (device().parameterTable, parameter, 30));
-    EXPECT_EQ (events[2].value, HostParameterLayout::toNormalised (device().parameterTable, parameter, 32));
+    EXPECT_FLOAT_EQ (events[1].value, 0.25f);         // 30 of 120
+    EXPECT_FLOAT_EQ (events[2].value, 32.0f / 120.0f);
 }
 
 TEST_F (StsContEmulatorTest, WheelAtTheMaximumStillReportsAndSendsNothingNew)

@@ -121,7 +121,7 @@ TEST_F (StsContTest, KnobDragEditsTheStoredByteAndItsFrame)
     EXPECT_EQ (stored (knobParameter), 30);
     EXPECT_EQ (knob->getKnobFrame(), 15);
     EXPECT_EQ (knob->getLastChosenValue(), 30);
-    EXPECT_EQ (knob->getValueText(), formatParameterValue (processor.deviceModel.parameterTable.getDisplayKind (knobParameter), 30));
+    EXPECT_EQ (knob->getValueText(), "D#1");     // quarter tones from C0
 
     ControlMouse::drag (*knob, { 20, 30 }, { { 5, 15 } });        // up and left
     EXPECT_EQ (stored (knobParameter), 30);
