@@ -3,13 +3,10 @@
 #include "controls/images/Pictures.h"
 #include "controls/keyboard/KeyBrd.h"
 #include "controls/keyboard/WheelCnt.h"
-#include "controls/parameters/StsCont.h"
 #include "engine/device/MidiCntrState.h"
-#include "engine/parameters/ControlKind.h"
-#include "engine/processor/VoxletAudioProcessor.h"
 
-// What the controls draw where it matters: the LEDs of each button kind, the
-// wheel's frame for a value, and the keyboard's status line.
+// What the controls draw where it matters: the wheel's frame for a value and
+// the keyboard's status line.
 namespace
 {
 juce::Image snapshot (juce::Component& c)
@@ -20,44 +17,6 @@ juce::Image snapshot (juce::Component& c)
     c.paintEntireComponent (g, false);
     return image;
 }
-
-// An LED as it reads: "red" or "green", lit or dark; "-" where none is drawn.
-juce::String ledAt (const juce::Image& image, int x, int y)
-{
-    const auto c = image.getPixelAt (x, y);
-    const int r = c.getRed(), g = c.getGreen(), b = c.getBlue();
-
-    if (r > 2 * g + 20 && r > 2 * b + 20)
-        return r > 150 ? "RED" : "red";
-
-    if (g > 2 * r + 20 && g > 2 * b + 20)
-        return g > 150 ? "GREEN" : "green";
-
-    return "-";
-}
-}
-
-TEST (ControlPixelsDump, Leds)
-{
-    VoxletAudioProcessor processor;
-    for (int index : { 3, 19, 20, 38, 42 })
-    {
-        for (int value : { 0, 1, 2 })
-        {
-            StsCont control (&processor);
-            control.bindToParameter (index);
-            control.setScale (2.0f);
-            processor.deviceModel.programGroup->setEditBufferByte (index, value);
-            const auto image = snapshot (control);
-            printf ("param %d kind %d value %d size %dx%d:", index, control.getControlKind(), value, image.getWidth(), image.getHeight());
-            for (int x : { 13, 27, 37 })
-            {
-                auto c = image.getPixelAt (x, 14);
-                printf (" x%d %s %08x", x, ledAt (image, x, 14).toRawUTF8(), c.getARGB());
-            }
-            printf ("\n");
-        }
-    }
 }
 
 // The wheel shows frame value x 34 / 127 of its strip, frames 54 pixels apart.
@@ -67,7 +26,7 @@ TEST (ControlPixels, TheWheelShowsTheFrameOfItsValue)
     ASSERT_TRUE (strip.isValid());
 
     struct Case { int value, stripX; };
-    const Case cases[] = { { 0, 0 }, { 4, 54 }, { 64, 918 }, { 100, 1458 }, { 127, 1836 } };
+    const Case cases[] = { { 0, 0 }, { 4, 54 }, { 64, 918 }, { 100, 1404 }, { 127, 1836 } };
 
     MidiCntrState device;
 

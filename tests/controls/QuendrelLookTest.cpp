@@ -1,7 +1,6 @@
 #include "controls/look/QuendrelLook.h"
 #include "controls/menus/CategoryMenu.h"
 #include "controls/menus/ParDes.h"
-#include "engine/parameters/ValueTexts.h"
 #include "support/MessageLoop.h"
 #include "support/WindowManagerCheck.h"
 

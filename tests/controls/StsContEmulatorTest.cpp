@@ -3,7 +3,6 @@
 #include "ControlEmulatorSupport.h"
 #include "ControlMouse.h"
 #include "controls/parameters/StsCont.h"
-#include "engine/parameters/HostParameterLayout.h"
 #include "support/MessageLoop.h"
 
 // A knob edited with the mouse reaches the instrument as NRPN and the host as
@@ -37,8 +36,7 @@ struct StsContEmulatorTest : ::testing::Test
 TEST_F (StsContEmulatorTest, KnobDragArrivesAsNrpnWithTheRunningShortcutAndTheHostSeesOneGesture)
 {
     constexpr int parameter = 9;    // OSC B PULSE WTH, 0-120
-    const auto hostIndex = HostParameterLayout::getHostIndexOfCode (device().parameterTable, parameter);
-    ASSERT_GE (hostIndex, 0);
+    constexpr int hostIndex = 11;
     device().programGroup->setEditBufferByte (parameter, 20);
 
     StsCont knob (link.getProcessor());

@@ -216,7 +216,12 @@ TEST_F (StsGridTest, SlotsMissingFromAShortGroupShowAnEmptyNameAndCategoryZero)
     EXPECT_EQ (grid->getRowTexts (10).category, "- Not Assigned -");
     EXPECT_EQ (grid->getRowTexts (20).name, "");
     EXPECT_EQ (grid->getRowTexts (20).category, "- Not Assigned -");
-    EXPECT_NO_FATAL_FAILURE (render (*grid, juce::Colours::black));
+
+    // Slots 9 and 10 show their names, the missing ones none.
+    grid->scrollTo (9);
+    const auto image = render (*grid, juce::Colours::black);
+    EXPECT_TRUE (hasBrightPixel (image, { 52, 0, 136, 92 }));
+    EXPECT_FALSE (hasBrightPixel (image, { 52, 92, 136, 276 }));
 }
 
 TEST_F (StsGridTest, LeftPressSelectsTheRowUnderThePointer)

@@ -5,27 +5,34 @@
 #include "engine/programs/ProgramRecord.h"
 
 // Programs changed behind the open banks panel (a received group, a loaded
-// file, a paste) show in its grid once the group-data code arrives.
+// file, a paste) show in its grid once the group-data code arrives: a program
+// given the listed category joins the category's list.
 TEST_F (MainCompTest, GroupDataChangedRefreshesTheBanksGrid)
 {
+    constexpr int brass = 12;
     openEditor();
-    device().currentGroup = 3;
-    device().currentProgram = 5;
     main().toggleProgramBanks();
     auto& grid = main().banksPanel->getGrid();
-    ASSERT_EQ (grid.getListValue(), 3);
-    const auto before = grid.getRowTexts (7).name;
 
-    auto program = device().getGroup (3)->getProgram (7);
-    const juce::String name ("Fresh Strings   ");
+    for (int g = 0; g < ProgramRecord::numUserGroups; ++g)
+        for (int slot = 0; slot < ProgramRecord::programsPerGroup; ++slot)
+        {
+            auto program = device().getGroup (g)->getProgram (slot);
+            program[ProgramRecord::categoryOffset] = (juce::uint8) (g == 2 && slot < 3 ? brass : 0);
+            device().getGroup (g)->setProgram (slot, program);
+        }
 
-    for (int i = 0; i < ProgramRecord::nameLength; ++i)
-        program[(size_t) (ProgramRecord::nameOffset + i)] = (juce::uint8) name[i];
+    grid.fillProgramGrid (StsGrid::categoryList, brass);
+    ASSERT_EQ (grid.getNumRows(), 3);
 
-    device().getGroup (3)->setProgram (7, program);
-    EXPECT_EQ (grid.getRowTexts (7).name, before);     // nothing told the grid yet
+    auto program = device().getGroup (4)->getProgram (17);
+    program[ProgramRecord::categoryOffset] = brass;
+    device().getGroup (4)->setProgram (17, program);
+    EXPECT_EQ (grid.getNumRows(), 3);     // nothing told the grid yet
 
     post (StateCode::GroupDataChanged);
-    EXPECT_EQ (grid.getRowTexts (7).name, "Fresh Strings");
-    EXPECT_EQ (grid.getListValue(), 3);
+    EXPECT_EQ (grid.getNumRows(), 4);
+    EXPECT_EQ (grid.getRowTexts (3).location, "U: 5  3  2");
+    EXPECT_EQ (grid.getListMode(), StsGrid::categoryList);
+    EXPECT_EQ (grid.getListValue(), brass);
 }

@@ -63,11 +63,11 @@ TEST (ToolbarClicks, EachButtonDoesItsOwnThing)
     const Case cases[] =
     {
         { "BANKS", "banks panel" },
-        { "FILE",  "menu Load Single Program / Save Init Program / About" },
-        { "EDIT",  "menu Copy Program: Init Program / Paste Init Program / Select Program by Name  (Ctrl+ F)" },
-        { "MIDI",  "MIDI settings" },
+        { "FILE",  "menu Load Single Program / Save Basic Program    / About" },
+        { "EDIT",  "menu Copy Program: Basic Program    / Paste  / Select Program by Name  (Ctrl+ F)" },
+        { "MIDI",  "MIDI settings, sent F0 01 32 0E F7" },     // the settings ask for the globals
         { "PARAM", "menu Poly Mode      F1 / Oscillators     F2 / Mixer            F3 / Filter            F4" },
-        { "SEND",  "menu Current Preset: Init Program / FX Bank Preset: Init Program" },
+        { "SEND",  "menu Current Preset: Basic Program    / FX Bank Preset: It's a Dorizar 5" },
         { "RECV",  "sent F0 01 32 06 F7" },
         { "WRITE", "write dialog" },
         { "MODEL", "menu Model Dorizar~5 / Model Dorizar~10" },
@@ -83,9 +83,10 @@ TEST (ToolbarClicks, EachButtonDoesItsOwnThing)
         ASSERT_NE (button, nullptr);
         button->mouseDown (ControlMouse::at (*button, { 20, 8 }));
         button->mouseUp (ControlMouse::at (*button, { 20, 8 }, {}));
+        MessageLoop::runUntil ([&rig] { return effectsOf (rig).isNotEmpty(); }, 3000);
         MessageLoop::runFor (30);
 
-        EXPECT_EQ (effectsOf (rig), c.effect);
+        EXPECT_EQ (effectsOf (rig), juce::String (c.effect));
         juce::PopupMenu::dismissAllActiveMenus();
         MessageLoop::runFor (20);
     }

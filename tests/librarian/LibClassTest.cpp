@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include "LibClassTestSupport.h"
-#include "engine/parameters/ValueTexts.h"
 #include "engine/programs/ProgramRecord.h"
 #include "../controls/ControlMouse.h"
 
