@@ -267,11 +267,11 @@ TEST_F (StsContTest, EveryButtonKindLightsItsLedsInTheirColoursAndPlaces)
         const auto c = image.getPixelAt (x, y);
         const int r = c.getRed(), g = c.getGreen(), b = c.getBlue();
 
-        if (r > 2 * g + 20 && r > 2 * b + 20)
-            return r > 150 ? "RED" : "red";
+        if (r > g + 60 && r > b + 60)
+            return r > 200 ? "RED" : "red";
 
-        if (g > 2 * r + 20 && g > 2 * b + 20)
-            return g > 150 ? "GREEN" : "green";
+        if (g > r + 60 && g > b + 60)
+            return g > 200 ? "GREEN" : "green";
 
         return "-";
     };
@@ -283,8 +283,8 @@ TEST_F (StsContTest, EveryButtonKindLightsItsLedsInTheirColoursAndPlaces)
         control->setScale (2.0f);     // LEDs 15 px wide, 7 px down: left at x 6, alone at 20, right at 30
         const auto image = control->createComponentSnapshot (control->getLocalBounds());
 
-        EXPECT_EQ (ledAt (image, 13, 14), c.left);
-        EXPECT_EQ (ledAt (image, 27, 14), c.middle);
-        EXPECT_EQ (ledAt (image, 37, 14), c.right);
+        EXPECT_EQ (ledAt (image, 13, 14), juce::String (c.left));
+        EXPECT_EQ (ledAt (image, 27, 14), juce::String (c.middle));
+        EXPECT_EQ (ledAt (image, 37, 14), juce::String (c.right));
     }
 }

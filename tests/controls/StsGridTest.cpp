@@ -217,11 +217,21 @@ TEST_F (StsGridTest, SlotsMissingFromAShortGroupShowAnEmptyNameAndCategoryZero)
     EXPECT_EQ (grid->getRowTexts (20).name, "");
     EXPECT_EQ (grid->getRowTexts (20).category, "- Not Assigned -");
 
-    // Slots 9 and 10 show their names, the missing ones none.
-    grid->scrollTo (9);
+
+    // Slot 10 shows its name; slot 11, missing, shows its place and category only.
+    grid->scrollTo (10);
     const auto image = render (*grid, juce::Colours::black);
-    EXPECT_TRUE (hasBrightPixel (image, { 52, 0, 136, 92 }));
-    EXPECT_FALSE (hasBrightPixel (image, { 52, 92, 136, 276 }));
+    const auto brightIn = [&image] (int place)
+    {
+        int n = 0;
+        for (int y = place * 46; y < (place + 1) * 46; ++y)
+            for (int x = 0; x < 380; ++x)
+                n += image.getPixelAt (x, y).getBrightness() > 0.5f ? 1 : 0;
+        return n;
+    };
+
+    EXPECT_GT (brightIn (0), brightIn (1) + 20);
+    EXPECT_EQ (brightIn (1), brightIn (2));
 }
 
 TEST_F (StsGridTest, LeftPressSelectsTheRowUnderThePointer)

@@ -96,6 +96,7 @@ TEST (FrontPanelControls, ADragOnEachControlSendsItsOwnNrpnAndTellsTheHostItsOwn
     MainComp editor (*processor);
     editor.setSize (1000, 644);
     auto& surface = *editor.editorPanel->getSurface();
+    surface.setSize (1764, 330);
     surface.renderAtScale (1.0f);
     ASSERT_EQ (surface.getControls().size(), (int) std::size (controls));
 
