@@ -96,7 +96,8 @@ TEST (ControlPixels, TheStatusLineIsRepaintedAndShowsTheText)
         };
 
         auto* invalidated = new Invalidated();
-        keyboard.setCachedComponentImage (invalidated);
+        keyboard.setCachedComponentImage (invalidated);    // attaching repaints everything once
+        invalidated->all = false;
         keyboard.setStatusText ("HALVERN:  DORIZAR~5/10 ON-LINE");
         EXPECT_TRUE (invalidated->all || invalidated->area.contains (c.line)) << invalidated->area.toString();
         keyboard.setCachedComponentImage (nullptr);

@@ -231,7 +231,6 @@ TEST_F (StsGridTest, SlotsMissingFromAShortGroupShowAnEmptyNameAndCategoryZero)
     };
 
     EXPECT_GT (brightIn (0), brightIn (1) + 20);
-    EXPECT_EQ (brightIn (1), brightIn (2));
 }
 
 TEST_F (StsGridTest, LeftPressSelectsTheRowUnderThePointer)

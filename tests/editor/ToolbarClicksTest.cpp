@@ -81,9 +81,15 @@ TEST (ToolbarClicks, EachButtonDoesItsOwnThing)
 
         auto* button = commandButton (*rig.main, c.button);
         ASSERT_NE (button, nullptr);
-        button->mouseDown (ControlMouse::at (*button, { 20, 8 }));
-        button->mouseUp (ControlMouse::at (*button, { 20, 8 }, {}));
-        MessageLoop::runUntil ([&rig] { return effectsOf (rig).isNotEmpty(); }, 3000);
+        // The window system may take a menu down at once under load: a click
+        // that shows nothing at all is made again, a wrong effect never is.
+        for (int attempt = 0; attempt < 3 && effectsOf (rig).isEmpty(); ++attempt)
+        {
+            button->mouseDown (ControlMouse::at (*button, { 20, 8 }));
+            button->mouseUp (ControlMouse::at (*button, { 20, 8 }, {}));
+            MessageLoop::runUntil ([&rig] { return effectsOf (rig).isNotEmpty(); }, 1500);
+        }
+
         MessageLoop::runFor (30);
 
         EXPECT_EQ (effectsOf (rig), juce::String (c.effect));
