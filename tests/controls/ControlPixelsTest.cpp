@@ -75,7 +75,7 @@ TEST (ControlPixels, TheWheelsFramesDifferFromTheirNeighbours)
 TEST (ControlPixels, TheStatusLineIsRepaintedAndShowsTheText)
 {
     struct Case { float scale; juce::Rectangle<int> line; };
-    const Case cases[] = { { 1.0f, { 20, 0, 1200, 20 } }, { 0.5f, { 10, 0, 600, 10 } } };
+    const Case cases[] = { { 1.0f, { 20, 0, 980, 20 } }, { 0.5f, { 10, 0, 490, 10 } } };    // to the panel's right edge
 
     for (const auto& c : cases)
     {
