@@ -159,7 +159,6 @@ public:
 
     void showSectionMenu();
     juce::PopupMenu buildSectionMenu();
-    void scrollToSection (int item);
 
     void showModelMenu();
     juce::PopupMenu buildModelMenu();

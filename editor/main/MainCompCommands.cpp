@@ -9,6 +9,7 @@
 #include "editor/banks/BankComp.h"
 #include "editor/editbar/EditBar.h"
 #include "editor/editbar/EnvPanel.h"
+#include "editor/frontpanel/EditorPanel.h"
 #include "editor/toolbar/AppBar.h"
 #include "editor/toolbar/EditorCommand.h"
 #include "editor/transfer/WriteSnd.h"
@@ -106,7 +107,7 @@ bool MainComp::plainKeyCommand (int contextId, int keyCode)
 
         case f1: case f1 + 1: case f1 + 2: case f1 + 3:
             if (contextId == KeyContextId::main)
-                scrollToSection (keyCode - f1 + 1);
+                editorPanel->scrollToSection (keyCode - f1 + 1);
             return true;
 
         case f1 + 4: showPresetManager(); return true;

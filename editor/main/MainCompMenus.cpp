@@ -2,7 +2,6 @@
 
 #include "controls/buttons/StsBut.h"
 #include "controls/menus/CategoryMenu.h"
-#include "controls/scroll/HorScrollClass.h"
 #include "editor/banks/BankComp.h"
 #include "editor/editbar/LCD_Comp.h"
 #include "editor/frontpanel/EditorPanel.h"
@@ -131,30 +130,12 @@ void MainComp::sendMenuChosen (int id)
 void MainComp::showSectionMenu()
 {
     OwnedMenu::show (*this, buildSectionMenu(), toolbarButton (*appBar, EditorCommand::param),
-                     [this] (int id) { scrollToSection (id); });
+                     [this] (int id) { editorPanel->scrollToSection (id); });
 }
 
 juce::PopupMenu MainComp::buildSectionMenu()
 {
     return EditorMenus::sectionMenu();
-}
-
-// Items 1-4: the edit area scrolls to the poly-mode, oscillator, mixer or filter section.
-void MainComp::scrollToSection (int item)
-{
-    static constexpr int sectionEntries[] = { 0, 1, 4, 11 };
-
-    if (item < 1 || item > 4)
-        return;
-
-    const auto& xs = deviceModel.parameterTable.sectionFrames[0];
-    const int entry = sectionEntries[item - 1];
-    const int x = item == 1 || xs.size() <= entry ? 0 : xs[entry];
-
-    if (auto* scroll = editorPanel->getHorizontalScrollBar())
-        scroll->setValue (x);
-
-    editorPanel->scrollToStep (x);
 }
 
 //==============================================================================

@@ -45,16 +45,17 @@ TEST (Fonts, WithoutArialTheCarriedLiberationSansStandsIn)
 
 TEST (Fonts, CaptionsAreDrawnWhereTheTextShouldBe)
 {
-    const std::pair<juce::Font, const char*> cases[] = {
-        { Fonts::arial (12.0f), "Cancel" },
-        { Fonts::arial (14.0f, juce::Font::bold), "OK" },
-        { Fonts::arialBlack (11.0f), "POLY MODE" },
+    struct Case { juce::Font font; const char* text; float height; };
+    const Case cases[] = {
+        { Fonts::arial (12.0f), "Cancel", 12.0f },
+        { Fonts::arial (14.0f, juce::Font::bold), "OK", 14.0f },
+        { Fonts::arialBlack (11.0f), "POLY MODE", 11.0f },
     };
 
-    for (auto& [font, text] : cases)
+    for (auto& [font, text, height] : cases)
     {
         SCOPED_TRACE (text);
-        EXPECT_FLOAT_EQ (font.getHeight(), font.getHeight());
+        EXPECT_FLOAT_EQ (font.getHeight(), height);
         const auto inked = renderCaption (font, text, { 10, 2, 100, 20 });
         EXPECT_GT (inked.inside, 15);
         EXPECT_EQ (inked.outside, 0);

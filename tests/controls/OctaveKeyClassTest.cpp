@@ -32,5 +32,25 @@ TEST (OctaveKeyClass, PressesChooseTheOctaveUnderThePointer)
     chooser.setBaseNote (130);
     EXPECT_EQ (chooser.getBaseNote(), 72);
     chooser.setBaseNote (255);
-    EXPECT_NO_THROW (chooser.createComponentSnapshot (chooser.getLocalBounds()));
+    EXPECT_EQ (chooser.getBaseNote(), 72);
+}
+
+// The octaves the keyboard does not show are shaded: the left end once the
+// base note is up, the right end while it is down.
+TEST (OctaveKeyClass, ShadesTheOctavesOutsideTheKeyboard)
+{
+    MidiCntrState device;
+    OctaveKeyClass chooser (&device);
+    chooser.setScale (0.7);
+
+    const auto brightnessAt = [&chooser] (int baseNote, int x)
+    {
+        chooser.setBaseNote (baseNote);
+        return chooser.createComponentSnapshot (chooser.getLocalBounds()).getPixelAt (x, 5).getBrightness();
+    };
+
+    const int left = 3, right = chooser.getWidth() - 3;
+    EXPECT_LT (brightnessAt (72, left), brightnessAt (0, left));
+    EXPECT_LT (brightnessAt (0, right), brightnessAt (72, right));
+    EXPECT_LT (brightnessAt (255, left), brightnessAt (0, left));     // 255 is the top base note
 }

@@ -1,7 +1,6 @@
 #include "controls/look/QuendrelLook.h"
 #include "controls/menus/CategoryMenu.h"
 #include "controls/menus/ParDes.h"
-#include "engine/parameters/ValueTexts.h"
 #include "support/MessageLoop.h"
 #include "support/WindowManagerCheck.h"
 
@@ -65,6 +64,13 @@ TEST (ParDes, ItemsWithIdZeroOrLessBecomeSeparators)
 
 TEST (CategoryMenu, TwentySixItemsWithTheCategoryNames)
 {
+    const char* names[] =
+    {
+        "- Not Assigned -", "Keys", "Synth", "Pads", "Organs", "Strings", "Lead", "Sync", "Bass", "Bright Bass",
+        "Sub Bass", "Vox", "Brass", "Harmonics", "Percussion", "Sound FX", "User 1", "User 2", "User 3", "User 4",
+        "*/*", "*/*", "*/*", "*/*", "*/*", "*/*",
+    };
+
     const auto items = itemsOf (buildCategoryMenu());
     ASSERT_EQ (items.size(), 26u);
 
@@ -72,14 +78,11 @@ TEST (CategoryMenu, TwentySixItemsWithTheCategoryNames)
     {
         SCOPED_TRACE (i);
         EXPECT_EQ (items[(size_t) i].id, i + 1);
-        EXPECT_EQ (items[(size_t) i].text, categoryName (i));
+        EXPECT_EQ (items[(size_t) i].text, names[i]);
         EXPECT_TRUE (items[(size_t) i].enabled);
         EXPECT_FALSE (items[(size_t) i].ticked);
     }
 
-    for (int id = 21; id <= 26; ++id)
-        EXPECT_EQ (items[(size_t) id - 1].text, "*/*");
-    EXPECT_NE (items[0].text, "*/*");
 }
 
 TEST (ParDes, DismissedMenuReportsZeroAndADeletedTargetReportsNothing)

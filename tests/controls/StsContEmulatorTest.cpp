@@ -3,7 +3,6 @@
 #include "ControlEmulatorSupport.h"
 #include "ControlMouse.h"
 #include "controls/parameters/StsCont.h"
-#include "engine/parameters/HostParameterLayout.h"
 #include "support/MessageLoop.h"
 
 // A knob edited with the mouse reaches the instrument as NRPN and the host as
@@ -37,8 +36,7 @@ struct StsContEmulatorTest : ::testing::Test
 TEST_F (StsContEmulatorTest, KnobDragArrivesAsNrpnWithTheRunningShortcutAndTheHostSeesOneGesture)
 {
     constexpr int parameter = 9;    // OSC B PULSE WTH, 0-120
-    const auto hostIndex = HostParameterLayout::getHostIndexOfCode (device().parameterTable, parameter);
-    ASSERT_GE (hostIndex, 0);
+    constexpr int hostIndex = 11;
     device().programGroup->setEditBufferByte (parameter, 20);
 
     StsCont knob (link.getProcessor());
@@ -65,8 +63,8 @@ TEST_F (StsContEmulatorTest, KnobDragArrivesAsNrpnWithTheRunningShortcutAndTheHo
     for (const auto& e : events)
         EXPECT_EQ (e.index, hostIndex);
 
-    EXPECT_EQ (events[1].value, HostParameterLayout::toNormalised (device().parameterTable, parameter, 30));
-    EXPECT_EQ (events[2].value, HostParameterLayout::toNormalised (device().parameterTable, parameter, 32));
+    EXPECT_FLOAT_EQ (events[1].value, 0.25f);         // 30 of 120
+    EXPECT_FLOAT_EQ (events[2].value, 32.0f / 120.0f);
 }
 
 TEST_F (StsContEmulatorTest, WheelAtTheMaximumStillReportsAndSendsNothingNew)

@@ -4,7 +4,6 @@
 #include "controls/parameters/KnobMath.h"
 #include "controls/parameters/StsCont.h"
 #include "engine/parameters/ControlKind.h"
-#include "engine/parameters/ValueTexts.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 #include "support/MessageLoop.h"
 
@@ -121,7 +120,7 @@ TEST_F (StsContTest, KnobDragEditsTheStoredByteAndItsFrame)
     EXPECT_EQ (stored (knobParameter), 30);
     EXPECT_EQ (knob->getKnobFrame(), 15);
     EXPECT_EQ (knob->getLastChosenValue(), 30);
-    EXPECT_EQ (knob->getValueText(), formatParameterValue (processor.deviceModel.parameterTable.getDisplayKind (knobParameter), 30));
+    EXPECT_EQ (knob->getValueText(), "D#1");     // quarter tones from C0
 
     ControlMouse::drag (*knob, { 20, 30 }, { { 5, 15 } });        // up and left
     EXPECT_EQ (stored (knobParameter), 30);
@@ -242,13 +241,51 @@ TEST_F (StsContTest, SilentRefreshes)
     EXPECT_EQ (knob->getValueText(), "top");
 }
 
-TEST_F (StsContTest, EveryKindPaintsWithoutPictures)
+// Where each button kind lights which LED: red on the left (or alone), green
+// on the right; "RED" and "GREEN" lit, "red" and "green" dark, "-" none.
+TEST_F (StsContTest, EveryButtonKindLightsItsLedsInTheirColoursAndPlaces)
 {
-    for (const auto index : { knobParameter, buttonParameter, threeWayParameter, twoLedParameter, leftHalfParameter, rightHalfParameter })
+    struct Case { int parameter, value; const char* left; const char* middle; const char* right; };
+    const Case cases[] =
     {
-        auto control = bound (index, 1);
+        { buttonParameter,    0, "-",   "red", "-" },
+        { buttonParameter,    1, "-",   "RED", "-" },
+        { leftHalfParameter,  0, "red", "-",   "-" },
+        { leftHalfParameter,  1, "RED", "-",   "-" },
+        { rightHalfParameter, 0, "green", "-", "-" },
+        { rightHalfParameter, 1, "GREEN", "-", "-" },
+        { twoLedParameter,    0, "RED", "-",   "green" },
+        { twoLedParameter,    1, "red", "-",   "GREEN" },
+        { threeWayParameter,  0, "red", "-",   "green" },
+        { threeWayParameter,  1, "RED", "-",   "green" },
+        { threeWayParameter,  2, "red", "-",   "GREEN" },
+    };
+
+    // An LED as it reads at a pixel.
+    const auto ledAt = [] (const juce::Image& image, int x, int y) -> juce::String
+    {
+        const auto c = image.getPixelAt (x, y);
+        const int r = c.getRed(), g = c.getGreen(), b = c.getBlue();
+
+        if (r > g + 60 && r > b + 60)
+            return r > 200 ? "RED" : "red";
+
+        if (g > r + 60 && g > b + 60)
+            return g > 200 ? "GREEN" : "green";
+
+        return "-";
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE ("parameter " + juce::String (c.parameter) + " at " + juce::String (c.value));
+        auto control = bound (c.parameter, c.value);
+        control->setScale (2.0f);     // LEDs 15 px wide, 7 px down: left at x 6, alone at 20, right at 30
         const auto image = control->createComponentSnapshot (control->getLocalBounds());
-        EXPECT_EQ (image.getWidth(), control->getWidth());
+
+        EXPECT_EQ (ledAt (image, 13, 14), juce::String (c.left));
+        EXPECT_EQ (ledAt (image, 27, 14), juce::String (c.middle));
+        EXPECT_EQ (ledAt (image, 37, 14), juce::String (c.right));
     }
 }
 

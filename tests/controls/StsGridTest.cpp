@@ -216,7 +216,21 @@ TEST_F (StsGridTest, SlotsMissingFromAShortGroupShowAnEmptyNameAndCategoryZero)
     EXPECT_EQ (grid->getRowTexts (10).category, "- Not Assigned -");
     EXPECT_EQ (grid->getRowTexts (20).name, "");
     EXPECT_EQ (grid->getRowTexts (20).category, "- Not Assigned -");
-    EXPECT_NO_FATAL_FAILURE (render (*grid, juce::Colours::black));
+
+
+    // Slot 10 shows its name; slot 11, missing, shows its place and category only.
+    grid->scrollTo (10);
+    const auto image = render (*grid, juce::Colours::black);
+    const auto brightIn = [&image] (int place)
+    {
+        int n = 0;
+        for (int y = place * 46; y < (place + 1) * 46; ++y)
+            for (int x = 0; x < 380; ++x)
+                n += image.getPixelAt (x, y).getBrightness() > 0.5f ? 1 : 0;
+        return n;
+    };
+
+    EXPECT_GT (brightIn (0), brightIn (1) + 20);
 }
 
 TEST_F (StsGridTest, LeftPressSelectsTheRowUnderThePointer)

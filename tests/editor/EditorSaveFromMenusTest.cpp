@@ -18,7 +18,7 @@ TEST (EditorSaveFromMenus, TheEditBufferSavedFromFileMenuLoadsBackIntoASlot)
     rig.settle();
 
     const auto saved = typed.withFileExtension ("p5_p");
-    EXPECT_EQ (fileBytes (saved), bytesOf (SysExPacking::packSysEx7 (program)));
+    EXPECT_EQ (fileBytes (saved), editBufferDump (program));
     EXPECT_EQ (rig.dialogTitles, juce::StringArray ("Save Dorizar~5/10 Program"));
     EXPECT_EQ (rig.proposedNames, juce::StringArray ("Saved Program.p5_p"));
 

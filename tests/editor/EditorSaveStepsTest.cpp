@@ -3,6 +3,7 @@
 #include "engine/programs/SysExPacking.h"
 #include "librarian/files/FileMan.h"
 #include "librarian/files/ProgramGroupFileFormat.h"
+#include "support/FreshFolder.h"
 #include "support/MessageLoop.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,7 @@ ByteArray numberedRecord (int n)
 
 juce::File scratch (const char* name)
 {
-    auto folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("save-steps");
-    folder.createDirectory();
-    auto file = folder.getChildFile (name);
-    file.deleteFile();
-    return file;
+    return FreshFolder::forThisTest().getChildFile (name);
 }
 
 // Answers every dialog with the file given (the typed name, before any extension is added).

@@ -4,7 +4,6 @@
 #include "editor/editbar/EditBar.h"
 #include "editor/frontpanel/EditorPanel.h"
 #include "editor/main/MainComp.h"
-#include "engine/parameters/HostParameterLayout.h"
 #include "support/MessageLoop.h"
 #include "tests/controls/ControlEmulatorSupport.h"
 #include "tests/controls/ControlMouse.h"
@@ -64,8 +63,7 @@ TEST (EnvelEmulator, DraggingTheAmplifierDecayTo90PutsItInTheInstrumentAndTheHos
 
     ASSERT_GT (parameterControlsIn (*editor.editorPanel), 0) << "the front panel has no parameter controls";
 
-    const auto hostIndex = HostParameterLayout::getHostIndexOfCode (device.parameterTable, amplifierDecay);
-    ASSERT_GE (hostIndex, 0);
+    constexpr int hostIndex = 48;     // AMP DECAY
     ControlEmulator::HostRecorder host;
     processor->addListener (&host);
 
@@ -104,5 +102,5 @@ TEST (EnvelEmulator, DraggingTheAmplifierDecayTo90PutsItInTheInstrumentAndTheHos
     EXPECT_EQ (events.back().kind, 'e');
     const auto lastValue = std::find_if (events.rbegin(), events.rend(), [] (const auto& e) { return e.kind == 'v'; });
     ASSERT_NE (lastValue, events.rend());
-    EXPECT_EQ (lastValue->value, HostParameterLayout::toNormalised (device.parameterTable, amplifierDecay, 90));
+    EXPECT_FLOAT_EQ (lastValue->value, 0.75f);     // 90 of 120
 }

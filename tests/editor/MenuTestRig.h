@@ -3,6 +3,8 @@
 #include "editor/main/MainComp.h"
 #include "engine/programs/SysExPacking.h"
 #include "librarian/files/FileMan.h"
+#include "support/EmulatorPacking.h"
+#include "support/FreshFolder.h"
 #include "support/InstrumentLink.h"
 #include "support/MessageLoop.h"
 
@@ -79,9 +81,7 @@ namespace MenuTest
 
     inline juce::File scratchFile (const juce::String& name)
     {
-        auto folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("menu-files");
-        folder.createDirectory();
-        auto file = folder.getChildFile (name);
+        auto file = FreshFolder::forThisTest().getChildFile (name);
         file.deleteFile();
         return file;
     }
@@ -104,6 +104,19 @@ namespace MenuTest
         juce::MemoryBlock block;
         file.loadFileAsData (block);
         return bytesOf (block);
+    }
+
+    // The edit-buffer dump of a record as the instrument packs it: header, 152 bytes, end.
+    inline ByteArray editBufferDump (const ByteArray& record)
+    {
+        EmulatorPacking::Record r {};
+        std::copy_n (record.begin(), r.size(), r.begin());
+        const auto packed = EmulatorPacking::pack (r);
+
+        ByteArray dump { 0xF0, 0x01, 0x32, 0x03 };
+        dump.insert (dump.end(), packed.begin(), packed.end());
+        dump.push_back (0xF7);
+        return dump;
     }
 
     constexpr int editBufferChanged = StateCode::EditBufferChanged;

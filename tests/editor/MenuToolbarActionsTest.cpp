@@ -83,7 +83,7 @@ TEST (MenuToolbarActions, SendItemsRefreshTheViewsAndSendTheEditBufferToTheInstr
         EXPECT_EQ (rig.hostGroup().getEditBuffer(), expected) << c.id;
         EXPECT_EQ (rig.takeCodes(), std::vector<int> { editBufferChanged }) << c.id;
         ASSERT_TRUE (rig.link.syncInstrument());
-        EXPECT_EQ (rig.link.receivedSysEx(), std::vector<ByteArray> { bytesOf (SysExPacking::packSysEx7 (expected)) }) << c.id;
+        EXPECT_EQ (rig.link.receivedSysEx(), std::vector<ByteArray> { editBufferDump (expected) }) << c.id;
     }
 }
 

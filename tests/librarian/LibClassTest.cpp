@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include "LibClassTestSupport.h"
-#include "engine/parameters/ValueTexts.h"
 #include "engine/programs/ProgramRecord.h"
 #include "../controls/ControlMouse.h"
 
@@ -261,7 +260,7 @@ TEST (LibClass, ChoosingACategoryFiltersTheListAndNamesIt)
     f.fill ({ r1, r2, r3 });
 
     f.page->categorySelected (3);
-    EXPECT_EQ (f.page->getCategoryLine().text, categoryName (3));
+    EXPECT_EQ (f.page->getCategoryLine().text, "Pads");
     EXPECT_EQ (f.list().getRowCount(), 2);
 
     // A press on the page keeps the view the user chose.

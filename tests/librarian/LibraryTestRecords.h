@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "engine/programs/ProgramRecord.h"
+#include "support/FreshFolder.h"
 
 // Byte blocks compared as byte lists: the framework's own comparison of two
 // empty blocks hands a null pointer to memcmp.
@@ -86,11 +87,10 @@ namespace LibraryTestRecords
         return juce::MemoryBlock (static_cast<const char*> (b.getData()) + start, size);
     }
 
-    // A fresh folder under the test's temporary HOME.
+    // A fresh folder of the running test.
     inline juce::File scratchFolder (const juce::String& name)
     {
-        auto folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory)
-                          .getChildFile ("librarian-tests").getChildFile (name);
+        auto folder = FreshFolder::forThisTest().getChildFile (name);
         folder.deleteRecursively();
         folder.createDirectory();
         return folder;

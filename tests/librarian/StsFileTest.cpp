@@ -246,7 +246,12 @@ TEST (StsFile, PaintingAFilledListWithAScrollBarIsSafe)
     f.list.selectRow (2);
     f.list.setScrollPosition (10);
 
-    const auto image = f.list.createComponentSnapshot (f.list.getLocalBounds());
-    EXPECT_EQ (image.getWidth(), 334);
+    auto image = f.list.createComponentSnapshot (f.list.getLocalBounds());
     EXPECT_EQ (image.getPixelAt (333, 505), juce::Colour (0xFF373535));
+    EXPECT_EQ (image.getPixelAt (150, 7), juce::Colour (0xFF3B3B43));         // row 11 on top, not selected
+
+    f.list.setScrollPosition (0);
+    image = f.list.createComponentSnapshot (f.list.getLocalBounds());
+    EXPECT_EQ (image.getPixelAt (150, 2 * 34 + 7), juce::Colour (0xFF7B7F95)); // row 3, selected
+    EXPECT_EQ (image.getPixelAt (150, 34 + 7), juce::Colour (0xFF3B3B43));
 }
