@@ -142,12 +142,13 @@ int StsGrid::getThumbTop() const
 void StsGrid::scrollTo (int position)
 {
     const auto clamped = juce::jlimit (0, maxScrollPosition(), position);
+    const auto first = juce::jmax (0, juce::jmin (clamped, rows - 1));   // a grid shorter than a row still starts on a row
 
-    if (clamped == scrollPosition && clamped == firstVisibleRow)
+    if (clamped == scrollPosition && first == firstVisibleRow)
         return;
 
     scrollPosition = clamped;
-    firstVisibleRow = clamped;
+    firstVisibleRow = first;
     repaint();
 }
 
