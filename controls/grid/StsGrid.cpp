@@ -101,7 +101,37 @@ void StsGrid::fillProgramGrid (int mode, int value)
     repaint();
 }
 
+void StsGrid::refill()
+{
+    const auto keptGroup = getRowGroup (selectedRow);
+    const auto keptSlot = getRowSlot (selectedRow);
+    const auto keptScroll = scrollPosition;
+
+    fillProgramGrid (listMode, listValue);
+
+    for (int row = 0; row < rows; ++row)
+    {
+        if (listGroups[row] == keptGroup && listSlots[row] == keptSlot)
+        {
+            setSelectedRow (row);
+            break;
+        }
+    }
+
+    scrollTo (keptScroll);
+}
+
 void StsGrid::selectRow (int row)
+{
+    if (! juce::isPositiveAndBelow (row, rows))
+        return;
+
+    setSelectedRow (row);
+    gridCode = GridCode::rowSelected;
+    callListeners();
+}
+
+void StsGrid::setSelectedRow (int row)
 {
     if (! juce::isPositiveAndBelow (row, rows))
         return;
@@ -109,9 +139,7 @@ void StsGrid::selectRow (int row)
     selectedRow = row;
     program = listSlots[row];
     group = listGroups[row];
-    gridCode = GridCode::rowSelected;
     repaint();
-    callListeners();
 }
 
 bool StsGrid::callListeners()
