@@ -162,17 +162,9 @@ TEST (FrontPanelFromTheInstrument, AnNrpnMovesKnobAndGraphAndTheEditorSendsNothi
         EXPECT_EQ (values, 1);
         EXPECT_EQ (events.front().index, hostIndex);
 
-        // Nothing from the knob or the graph: at most the engine's own
-        // acknowledgement of the same value reaches the instrument.
+        // Nothing goes back: not from the knob, the graph or the host's report.
         ASSERT_TRUE (link.syncInstrument (100));
-        const auto nrpns = link.instrument().getReceivedNrpns();
-        EXPECT_LE (nrpns.size(), 1u);
-
-        for (const auto& n : nrpns)
-        {
-            EXPECT_EQ (n.number, 47);
-            EXPECT_EQ (n.value, 90);
-        }
+        EXPECT_TRUE (link.instrument().getReceivedNrpns().empty());
     }
 
     link.getProcessor()->removeListener (&host);
