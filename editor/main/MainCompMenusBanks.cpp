@@ -194,8 +194,7 @@ void MainComp::refillBanksGrid()
     if (! banksOpen)
         return;
 
-    auto& grid = banksPanel->getGrid();
-    grid.fillProgramGrid (grid.getListMode(), grid.getListValue());
+    banksPanel->getGrid().refill();
 }
 
 //==============================================================================
