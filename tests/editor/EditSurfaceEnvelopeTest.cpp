@@ -116,6 +116,31 @@ TEST_F (EditSurfaceEnvelopeTest, AGraphDragSendsOnlyTheStagesThatChanged)
     EXPECT_EQ (link.instrument().getReceivedNrpns().size(), 1u);
 }
 
+// A handle dragged past the top of its range: the knob, the edit buffer and the
+// instrument hold 120, and so does the graph, also on the steps that send nothing.
+TEST_F (EditSurfaceEnvelopeTest, AGraphDraggedPastTheRangeShowsWhatIsStored)
+{
+    surface.refreshAllControls();
+    for (int p = 43; p <= 50; ++p)
+        surface.updateParameterControl (p, 30);
+
+    for (float dragged : { 127.0f, 125.0f })
+    {
+        amplifierGraph.release = dragged;
+        amplifierGraph.code = 1;
+        surface.applyEnvelopeEdit (&amplifierGraph);
+
+        EXPECT_EQ (device().programGroup->getEditBufferByte (50), 120);
+        EXPECT_EQ (controlOf (surface, 50)->getValueText(), "120");
+        EXPECT_EQ (amplifierGraph.release, 120.0f) << dragged;
+    }
+
+    ASSERT_TRUE (link.syncInstrument());
+    const auto nrpns = link.instrument().getReceivedNrpns();
+    ASSERT_EQ (nrpns.size(), 1u);
+    EXPECT_EQ (nrpns[0].value, 120);
+}
+
 TEST_F (EditSurfaceEnvelopeTest, KnobEditsMoveTheirGraphButRightClicksDoNot)
 {
     auto* knob = controlOf (surface, 45);
