@@ -21,8 +21,10 @@ void PianoKey::press (int y)
     if (pressed)
         return;
 
+    // The thresholds are those of the unscaled keyboard.
+    const auto unscaledY = scale > 0.0f ? (int) std::floor ((double) y / (double) scale) : y;
     const auto preference = (int) (juce::int8) device->getPreferenceByte (PreferencesLayout::keyboardVelocity);
-    const auto v = KeyboardMath::pressVelocity (preference, isBlack(), y);
+    const auto v = KeyboardMath::pressVelocity (preference, isBlack(), unscaledY);
 
     if (v <= 0)
         return;

@@ -89,6 +89,36 @@ TEST_F (PianoPadTest, VelocityFromYWhenThePreferenceIsAtMost5)
                                              { 0x91, 49, 63 }, { 0x81, 49, 0 }, { 0x91, 48, 5 }, { 0x81, 48, 0 } }));
 }
 
+// The thresholds scale with the keyboard: the same place on a key plays the
+// same velocity at every scale.
+TEST_F (PianoPadTest, VelocityFromYFollowsTheKeyboardsScale)
+{
+    struct Case { float scale; int x, y, velocity; };
+    const Case cases[] =
+    {
+        { 0.5f,  2, 30,  10 },    // as y 60 at scale 1
+        { 0.5f,  2, 75,  124 },   // the bottom row of a white key
+        { 0.5f, 10, 25,  63 },    // black key, as y 50
+        { 0.7f,  2, 105, 124 },
+        { 0.7f,  2, 42,  10 },
+        { 0.38f, 2, 56,  120 },
+        { 0.38f, 2, 30,  33 },
+    };
+
+    device().setPreferenceByte (PreferencesLayout::keyboardVelocity, 0);
+
+    for (const auto& c : cases)
+    {
+        pad.layout (c.scale);
+        sent();
+        link.instrument().clearReceived();
+        pressAt (c.x, c.y);
+        const auto messages = sent();
+        ASSERT_FALSE (messages.empty()) << c.scale << " y " << c.y;
+        EXPECT_EQ ((int) messages.front()[2], c.velocity) << c.scale << " y " << c.y;
+    }
+}
+
 TEST_F (PianoPadTest, KeysAboveNote127PlayNothing)
 {
     device().setPreferenceByte (PreferencesLayout::keyboardBaseNote, 72);
