@@ -29,7 +29,10 @@ void PianoKey::press (int y)
     if (v <= 0)
         return;
 
-    const auto note = device->getPreferenceByte (PreferencesLayout::keyboardBaseNote) + index;
+    // The computer keys may take the base higher; the keys on screen stay on
+    // the highest window the octave chooser shows.
+    const auto base = juce::jmin (device->getPreferenceByte (PreferencesLayout::keyboardBaseNote), KeyboardMath::highestBaseNote);
+    const auto note = base + index;
 
     if (note > 127)
         return;

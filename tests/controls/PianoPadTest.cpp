@@ -2,6 +2,7 @@
 
 #include "ControlEmulatorSupport.h"
 #include "ControlMouse.h"
+#include "controls/keyboard/OctaveKeyClass.h"
 #include "controls/keyboard/PianoPad.h"
 #include "engine/files/PreferencesLayout.h"
 
@@ -129,6 +130,28 @@ TEST_F (PianoPadTest, KeysAboveNote127PlayNothing)
     EXPECT_FALSE (pad.getKey (56).isPressed());
     pad.releaseAllKeys();
     EXPECT_EQ (sent(), (std::vector<Bytes> { { 0x91, 127, 100 }, { 0x81, 127, 0 } }));
+}
+
+// The computer keys may take the base above 72 (Shift+P up to 120); the keys on
+// screen stay on the highest window the octave chooser shows, from note 72.
+TEST_F (PianoPadTest, KeysOnScreenPlayTheWindowTheOctaveChooserShows)
+{
+    OctaveKeyClass chooser (&device());
+
+    for (int base : { 84, 120 })
+    {
+        device().setPreferenceByte (PreferencesLayout::keyboardBaseNote, base);
+        chooser.setBaseNote (base);
+        EXPECT_EQ (chooser.getBaseNote(), 72);
+
+        for (int key : { 0, 8, 55, 56 })
+            pad.getKey (key).press (120);
+
+        pad.releaseAllKeys();
+        EXPECT_EQ (sent(), (std::vector<Bytes> { { 0x91, 72, 100 }, { 0x91, 80, 100 }, { 0x91, 127, 100 },
+                                                 { 0x81, 72, 0 }, { 0x81, 80, 0 }, { 0x81, 127, 0 } })) << base;
+        link.instrument().clearReceived();
+    }
 }
 
 TEST_F (PianoPadTest, DraggingAcrossThreeKeysPlaysEachReleasingThePreviousFirst)
