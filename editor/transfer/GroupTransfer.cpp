@@ -8,7 +8,6 @@ void begin (MidiCntrState& device, int kind, int group)
 {
     device.transferActive = true;
     device.transferMode = kind;
-    device.lateAnswer = -1;   // a cancelled receive's answer no longer stands in the way of this one's
 
     if (! TransferKind::isReceive (kind))
         return;
