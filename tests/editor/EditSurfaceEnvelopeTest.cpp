@@ -87,7 +87,10 @@ TEST_F (EditSurfaceEnvelopeTest, AGraphDragSendsOnlyTheStagesThatChanged)
 {
     surface.refreshAllControls();
     for (int p = 43; p <= 50; ++p)
+    {
+        device().programGroup->setEditBufferByte (p, 30);
         surface.updateParameterControl (p, 30);
+    }
 
     amplifierGraph.decay = 90.0f;               // a drag step moved the decay
     amplifierGraph.code = 1;
@@ -122,7 +125,10 @@ TEST_F (EditSurfaceEnvelopeTest, AGraphDraggedPastTheRangeShowsWhatIsStored)
 {
     surface.refreshAllControls();
     for (int p = 43; p <= 50; ++p)
+    {
+        device().programGroup->setEditBufferByte (p, 30);
         surface.updateParameterControl (p, 30);
+    }
 
     for (float dragged : { 127.0f, 125.0f })
     {
