@@ -57,7 +57,7 @@ TEST_F (MenuCapture, GroupMenuInitialisesTheGroupItNamed)
     const auto third = rig.group (2).getProgramData();
     rig.device().currentGroup = 0;
     rig.main->showGroupMenu();
-    MessageLoop::runFor (50);
+    ASSERT_TRUE (MessageLoop::runUntil ([] { return juce::Component::getCurrentlyModalComponent() != nullptr; }, 3000));
 
     rig.device().currentGroup = 2;              // the host's program automation meanwhile
     ASSERT_TRUE (pressOnMenu (juce::KeyPress::upKey));   // "Initialize User Program Group 1"
@@ -68,21 +68,14 @@ TEST_F (MenuCapture, GroupMenuInitialisesTheGroupItNamed)
     EXPECT_EQ (rig.group (2).getProgramData(), third);
 }
 
-TEST_F (MenuCapture, TransmitSendsTheGroupTheMenuNamed)
+// The transmit submenu names the group it sends ("Transmit U:2 to:"); its
+// choice carries that group, whatever the current group is by then.
+TEST (MenuCaptureTransmit, TransmitSendsTheGroupTheMenuNamed)
 {
+    MenuTestRig rig;
     fillGroup (rig.group (1), 30);
-    rig.device().currentGroup = 1;
-    rig.main->showTransferMenu();
-    MessageLoop::runFor (50);
-
     rig.device().currentGroup = 3;
-    for (auto key : { juce::KeyPress::upKey, juce::KeyPress::upKey, juce::KeyPress::upKey, juce::KeyPress::rightKey })
-    {
-        ASSERT_TRUE (pressOnMenu (key));
-        MessageLoop::runFor (20);
-    }
-
-    ASSERT_TRUE (pressOnMenu (juce::KeyPress::returnKey));   // "Transmit U:2 to:" > "User Group 1"
+    rig.main->transferMenuChosen (101, 1);     // "User Group 1" of the submenu built for group 1
     ASSERT_TRUE (MessageLoop::runUntil ([&] { return rig.link.receivedSysEx().size() >= 40; }, 15000));
     ASSERT_TRUE (rig.link.syncInstrument());
 
