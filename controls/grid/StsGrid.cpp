@@ -101,7 +101,37 @@ void StsGrid::fillProgramGrid (int mode, int value)
     repaint();
 }
 
+void StsGrid::refill()
+{
+    const auto keptGroup = getRowGroup (selectedRow);
+    const auto keptSlot = getRowSlot (selectedRow);
+    const auto keptScroll = scrollPosition;
+
+    fillProgramGrid (listMode, listValue);
+
+    for (int row = 0; row < rows; ++row)
+    {
+        if (listGroups[row] == keptGroup && listSlots[row] == keptSlot)
+        {
+            setSelectedRow (row);
+            break;
+        }
+    }
+
+    scrollTo (keptScroll);
+}
+
 void StsGrid::selectRow (int row)
+{
+    if (! juce::isPositiveAndBelow (row, rows))
+        return;
+
+    setSelectedRow (row);
+    gridCode = GridCode::rowSelected;
+    callListeners();
+}
+
+void StsGrid::setSelectedRow (int row)
 {
     if (! juce::isPositiveAndBelow (row, rows))
         return;
@@ -109,9 +139,7 @@ void StsGrid::selectRow (int row)
     selectedRow = row;
     program = listSlots[row];
     group = listGroups[row];
-    gridCode = GridCode::rowSelected;
     repaint();
-    callListeners();
 }
 
 bool StsGrid::callListeners()
@@ -142,12 +170,13 @@ int StsGrid::getThumbTop() const
 void StsGrid::scrollTo (int position)
 {
     const auto clamped = juce::jlimit (0, maxScrollPosition(), position);
+    const auto first = juce::jmax (0, juce::jmin (clamped, rows - 1));   // a grid shorter than a row still starts on a row
 
-    if (clamped == scrollPosition && clamped == firstVisibleRow)
+    if (clamped == scrollPosition && first == firstVisibleRow)
         return;
 
     scrollPosition = clamped;
-    firstVisibleRow = clamped;
+    firstVisibleRow = first;
     repaint();
 }
 

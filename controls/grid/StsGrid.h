@@ -30,9 +30,15 @@ public:
     // 0-4 whose category is `value`; any other mode: no rows. Clears the
     // selection and scrolls to the top.
     void fillProgramGrid (int mode, int value);
+    // Fills the same list again from the program groups, keeping the selected
+    // program (while it is still listed) and the rows in view; reports nothing.
+    void refill();
     // Selects a row of the list and reports GridCode::rowSelected; rows outside
-    // the list are ignored. Does not scroll.
+    // the list are ignored. Does not scroll. This is the user's pick.
     void selectRow (int row);
+    // Shows a row as selected and leaves its slot and group in the grid, but
+    // reports nothing; rows outside the list are ignored.
+    void setSelectedRow (int row);
     // Scrolls so that `position` (clamped to the rows that can scroll) is the
     // first visible row, and repaints.
     void scrollTo (int position);

@@ -21,13 +21,18 @@ void PianoKey::press (int y)
     if (pressed)
         return;
 
+    // The thresholds are those of the unscaled keyboard.
+    const auto unscaledY = scale > 0.0f ? (int) std::floor ((double) y / (double) scale) : y;
     const auto preference = (int) (juce::int8) device->getPreferenceByte (PreferencesLayout::keyboardVelocity);
-    const auto v = KeyboardMath::pressVelocity (preference, isBlack(), y);
+    const auto v = KeyboardMath::pressVelocity (preference, isBlack(), unscaledY);
 
     if (v <= 0)
         return;
 
-    const auto note = device->getPreferenceByte (PreferencesLayout::keyboardBaseNote) + index;
+    // The computer keys may take the base higher; the keys on screen stay on
+    // the highest window the octave chooser shows.
+    const auto base = juce::jmin (device->getPreferenceByte (PreferencesLayout::keyboardBaseNote), KeyboardMath::highestBaseNote);
+    const auto note = base + index;
 
     if (note > 127)
         return;

@@ -16,7 +16,7 @@ public:
     PianoKey (MidiCntrState* deviceModel, int index);
     ~PianoKey() override;
 
-    void press (int y);       // y in the overlay, unscaled thresholds
+    void press (int y);       // y in the overlay at the key's scale
     void release();
 
     bool isPressed() const noexcept         { return pressed; }

@@ -3,6 +3,7 @@
 #include "controls/look/Fonts.h"
 #include "controls/parameters/KnobMath.h"
 #include "controls/parameters/Scaled.h"
+#include "engine/device/StateCode.h"
 #include "engine/parameters/ControlKind.h"
 #include "engine/parameters/ValueTexts.h"
 #include "engine/processor/VoxletAudioProcessor.h"
@@ -102,30 +103,30 @@ int StsCont::knobFrameIndex (int value) const
 //==============================================================================
 void StsCont::setValueAndText (int value, const juce::String& text)
 {
-    owner->deviceModel.programGroup->setEditBufferByte (parameterIndex, clampValue (value));
-
     if (controlKind == ControlKind::knob)
-        knobFrame = knobFrameIndex (getStoredValue());
+        knobFrame = knobFrameIndex (clampValue (value));
 
     valueText = text;
     repaint();
 }
 
-void StsCont::updateValueAndText (int value, const juce::String& text)
-{
-    if (clampValue (value) != getStoredValue())
-        setValueAndText (value, text);
-}
-
 void StsCont::applyValue (int value, bool notify)
 {
-    updateValueAndText (value, formatParameterValue (displayKind, value));
+    const auto clamped = clampValue (value);
+    auto& model = owner->deviceModel;
+
+    if (clamped != getStoredValue())
+    {
+        model.programGroup->setEditBufferByte (parameterIndex, clamped);
+        setValueAndText (clamped, formatParameterValue (displayKind, clamped));
+        model.postStateCode (StateCode::parameterChanged (parameterIndex, clamped));   // the other views follow
+    }
 
     if (! notify)
         return;
 
-    owner->deviceValueChanged (parameterIndex, value);
-    owner->deviceModel.sendParameterNrpn (parameterIndex, value, 0, owner->deviceModel.sampleRate.load());
+    owner->deviceValueChanged (parameterIndex, clamped);
+    model.sendParameterNrpn (parameterIndex, clamped, 0, model.sampleRate.load());
 
     if (parameterIndex >= firstEnvelopeParameter && parameterIndex <= lastEnvelopeParameter)
         sendChangeMessage();

@@ -7,8 +7,8 @@ class VoxletAudioProcessor;
 // The front-panel control of one program parameter: a knob, a lit button, a
 // two-LED or a three-way selector, by the parameter's control kind. It shows
 // byte [parameter index] of the host program group's edit buffer, read afresh
-// on every use, and edits it with the mouse: an edit writes the clamped byte,
-// reports it to the processor (host automation) and sends it as NRPN.
+// on every use, and edits it with the mouse: only an edit writes the clamped
+// byte, reports it to the processor (host automation) and sends it as NRPN.
 //
 // Change messages: an edit of parameters 43-50 (the envelopes), and a press
 // with the right button or below the smallest edit scale (request code 100,
@@ -29,11 +29,12 @@ public:
     int clampValue (int value) const;
     int knobFrameIndex (int value) const;
 
-    // Silent display updates (no report, no send).
+    // Shows a value (within the range on the knob) and its text; stores,
+    // reports and sends nothing.
     void setValueAndText (int value, const juce::String& text);
-    void updateValueAndText (int value, const juce::String& text);
 
-    // The edit road; with notify the value is reported and sent even when unchanged.
+    // The user's edit: stores and shows the clamped value; with notify it is
+    // reported and sent even when unchanged.
     void applyValue (int value, bool notify);
 
     int getStoredValue() const;

@@ -54,6 +54,7 @@ void EditSurface::applyEnvelopeEdit (Envel* graph)
         return;
 
     const auto first = section == filterSection ? firstFilterParameter : firstAmplifierParameter;
+    bool graphCorrected = false;
 
     for (int stage = 0; stage < numStages; ++stage)
     {
@@ -64,11 +65,25 @@ void EditSurface::applyEnvelopeEdit (Envel* graph)
             if (control->getParameterIndex() != parameter)
                 continue;
 
-            const auto value = control->clampValue ((int) *stageField (*graph, stage));
+            auto& shown = *stageField (*graph, stage);
+            const auto value = control->clampValue ((int) shown);
 
             // Only what this drag step changed goes out: the wire is slow.
             if (value != control->getStoredValue())
                 control->applyValue (value, true);
+
+            // A handle dragged past the range shows the value that was stored.
+            if (shown != (float) value)
+            {
+                shown = (float) value;
+                graphCorrected = true;
+            }
         }
+    }
+
+    if (graphCorrected)
+    {
+        graph->computeEnvelopeShape();
+        graph->repaint();
     }
 }

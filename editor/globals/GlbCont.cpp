@@ -12,6 +12,18 @@ namespace
     constexpr int switchFrameWidth = 20, switchFrameHeight = 12;
     constexpr float fineDragStep = 1.5f, coarseDragStep = 6.0f;
     constexpr int fineDragMaximum = 25;    // items with this many values or more take the fine step
+
+    // An item's list may leave its top value unnamed (MIDI OUT SELECT names 0-2
+    // of 0-3): the control stops at the last value with a name.
+    int highestNamedValue (int item)
+    {
+        auto top = globalItemMax (item);
+
+        while (top > 0 && globalValueText (item, top) == GlobalSettingTable::unnamedValue)
+            --top;
+
+        return top;
+    }
 }
 
 GlbCont::GlbCont (MidiCntrState& deviceModel)
@@ -27,7 +39,7 @@ void GlbCont::setupForItem (int newItem)
     width = globalItemWidth (item);
     height = globalItemHeight (item);
     minimum = 0;
-    maximum = globalItemMax (item);
+    maximum = highestNamedValue (item);
     style = (GlobalItemStyle) globalItemStyle (item);
     textType = (GlobalTextType) globalItemTextType (item);
     setBounds (itemBounds.toNearestInt());

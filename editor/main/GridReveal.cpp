@@ -10,7 +10,7 @@ namespace GridReveal
 
     void selectAndReveal (StsGrid& grid, int selected)
     {
-        grid.selectRow (selected);
+        grid.setSelectedRow (selected);
 
         if (selected >= 0)
             grid.setFirstVisibleRow (firstRowShowing (selected, grid.getNumRows(), grid.getNumVisibleRows()));

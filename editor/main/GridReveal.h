@@ -9,6 +9,7 @@ namespace GridReveal
     // not past rows minus the visible rows, and never negative.
     int firstRowShowing (int selected, int rows, int visibleRows);
 
-    // Selects the row and, when it is a row (not negative), scrolls it into view.
+    // Shows the row selected and, when it is a row (not negative), scrolls it
+    // into view. Reports nothing: only the user picks a program.
     void selectAndReveal (StsGrid& grid, int selected);
 }

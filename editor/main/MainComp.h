@@ -124,7 +124,7 @@ public:
 
     //==============================================================================
     // Transfers and write dialog
-    void startTransfer (int kind, int group);
+    void startTransfer (int kind, int group, int sourceGroup = -1);
     void endTransfer();
     void startTransmitPacing (int group);
     void timerCallback() override;
@@ -173,16 +173,16 @@ public:
     void programMenuChosen (int id, int group, int program);
 
     void showGroupMenu();
-    juce::PopupMenu buildGroupMenu();
-    void groupMenuChosen (int id);
+    juce::PopupMenu buildGroupMenu (int group);
+    void groupMenuChosen (int id, int group);
 
     void showGroupFileMenu();
     juce::PopupMenu buildGroupFileMenu();
     void groupFileMenuChosen (int id);
 
     void showTransferMenu();
-    juce::PopupMenu buildTransferMenu();
-    void transferMenuChosen (int id);
+    juce::PopupMenu buildTransferMenu (int sourceGroup);
+    void transferMenuChosen (int id, int sourceGroup);
 
     void gridEvent (StsGrid* grid) override;
     void copyEditBuffer();

@@ -115,20 +115,22 @@ void MainComp::loadProgramFileInto (int group, int program)
 }
 
 //==============================================================================
+// The menu acts on the group it names, also when the current group changes
+// while it is up.
 void MainComp::showGroupMenu()
 {
-    OwnedMenu::show (*this, buildGroupMenu(), OwnedMenu::childButton (banksPanel.get(), "PRESETS"),
-                     [this] (int id) { groupMenuChosen (id); });
-}
-
-juce::PopupMenu MainComp::buildGroupMenu()
-{
-    return EditorMenus::groupMenu (deviceModel.currentGroup);
-}
-
-void MainComp::groupMenuChosen (int id)
-{
     const int group = deviceModel.currentGroup;
+    OwnedMenu::show (*this, buildGroupMenu (group), OwnedMenu::childButton (banksPanel.get(), "PRESETS"),
+                     [this, group] (int id) { groupMenuChosen (id, group); });
+}
+
+juce::PopupMenu MainComp::buildGroupMenu (int group)
+{
+    return EditorMenus::groupMenu (group);
+}
+
+void MainComp::groupMenuChosen (int id, int group)
+{
     auto* target = deviceModel.getGroup (group);
 
     if (target == nullptr)
@@ -192,26 +194,27 @@ void MainComp::refillBanksGrid()
     if (! banksOpen)
         return;
 
-    auto& grid = banksPanel->getGrid();
-    grid.fillProgramGrid (grid.getListMode(), grid.getListValue());
+    banksPanel->getGrid().refill();
 }
 
 //==============================================================================
+// The transmit submenu names the group it sends: that group is sent.
 void MainComp::showTransferMenu()
 {
-    OwnedMenu::show (*this, buildTransferMenu(), OwnedMenu::childButton (banksPanel.get(), "MIDI"),
-                     [this] (int id) { transferMenuChosen (id); });
+    const int group = deviceModel.currentGroup;
+    OwnedMenu::show (*this, buildTransferMenu (group), OwnedMenu::childButton (banksPanel.get(), "MIDI"),
+                     [this, group] (int id) { transferMenuChosen (id, group); });
 }
 
-juce::PopupMenu MainComp::buildTransferMenu()
+juce::PopupMenu MainComp::buildTransferMenu (int sourceGroup)
 {
-    return EditorMenus::transferMenu (deviceModel.currentGroup);
+    return EditorMenus::transferMenu (sourceGroup);
 }
 
-void MainComp::transferMenuChosen (int id)
+void MainComp::transferMenuChosen (int id, int sourceGroup)
 {
     const auto choice = EditorMenus::transferChoice (id);
 
     if (choice.kind >= 0)
-        startTransfer (choice.kind, choice.group);
+        startTransfer (choice.kind, choice.group, sourceGroup);
 }

@@ -102,12 +102,7 @@ void MainComp::handleStatusCode (int code)
         case 0x430: endTransfer(); break;
         case 0x440: showTransferProgress ((code >> 8) & 0xFF, code & 0xFF); break;
         case 0x480: updateChannelLabel(); break;
-        case 0x460:
-        {
-            auto& grid = banksPanel->getGrid();
-            grid.fillProgramGrid (grid.getListMode(), grid.getListValue());
-            break;
-        }
+        case 0x460: banksPanel->getGrid().refill(); break;
         case 0x500:
             if (librarianWindow != nullptr && librarianWindow->getContent().hasPresetBankPage())
                 librarianWindow->getContent().showHostProgramInPresetList();

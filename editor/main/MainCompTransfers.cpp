@@ -25,7 +25,7 @@ namespace
 
 //==============================================================================
 // One transfer at a time; the modal progress box takes all input until it ends.
-void MainComp::startTransfer (int kind, int group)
+void MainComp::startTransfer (int kind, int group, int sourceGroup)
 {
     if (deviceModel.transferActive || progressBox != nullptr)
         return;
@@ -35,7 +35,7 @@ void MainComp::startTransfer (int kind, int group)
 
     progressBox = std::make_unique<ProgBar> (getWidth(), getHeight());
     addAndMakeVisible (*progressBox);
-    transmitSourceGroup = deviceModel.currentGroup;
+    transmitSourceGroup = sourceGroup >= 0 ? sourceGroup : deviceModel.currentGroup.load();
 
     progressBox->setAlwaysOnTop (true);
     progressBox->cancelButton.addListener (this);

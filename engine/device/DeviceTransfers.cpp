@@ -13,9 +13,13 @@ bool hasPassed (juce::uint32 deadline)
 
 // The request is remembered before the flag is read again: a cancel that has
 // already cleared the flag sends nothing, and one that clears it after the read
-// finds this request as the answer still to come.
+// finds this request as the answer still to come. An answer that a cancelled
+// receive still waited for is no longer dropped once this chain asks for the
+// same program: it cannot be told from this request's answer.
 void MidiCntrState::requestChainProgram (int group, int program)
 {
+    auto guarded = slotOf (group, program);
+    lateAnswer.compare_exchange_strong (guarded, -1);
     awaitedAnswer = slotOf (group, program);
 
     if (! transferActive.load())

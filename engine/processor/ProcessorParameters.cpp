@@ -8,6 +8,25 @@ namespace
 constexpr juce::uint32 gestureHoldMilliseconds = 200;
 constexpr int gestureCheckMilliseconds = 10;
 constexpr int lastProgramHostIndex = HostParameterLayout::firstControllerIndex - 1;   // 58
+
+// A program parameter from the instrument is stored (limited to its range)
+// before the host hears of it: the host's change then matches the edit buffer,
+// so nothing is sent back to the instrument. The editor shows it.
+void storeInstrumentValue (MidiCntrState& model, int code, int value)
+{
+    const auto& table = model.parameterTable;
+
+    if (code >= ParameterCode::programNumber || HostParameterLayout::getHostIndexOfCode (table, code) < 0)
+        return;
+
+    const auto limited = juce::jlimit (table.getMinimum (code), (int) table.getMaximum (code), value);
+
+    if (limited == model.programGroup->getEditBufferByte (code))
+        return;
+
+    model.programGroup->setEditBufferByte (code, limited);
+    model.postStateCode (StateCode::parameterChanged (code, limited));
+}
 }
 
 JUCE_BEGIN_IGNORE_WARNINGS_GCC_LIKE ("-Wdeprecated-declarations")
@@ -193,8 +212,13 @@ void VoxletAudioProcessor::changeListenerCallback (juce::ChangeBroadcaster*)
     refreshHostParametersAfterReplacement();
 
     for (const auto& change : deviceModel.takeHostParameterChanges())
-        if (change.code >= 0 && change.code < 1000)
-            deviceValueChanged (change.code, change.value);
+    {
+        if (change.code < 0 || change.code >= 1000)
+            continue;
+
+        storeInstrumentValue (deviceModel, change.code, change.value);
+        deviceValueChanged (change.code, change.value);
+    }
 }
 
 void VoxletAudioProcessor::deviceValueChanged (int parameterCode, int value)

@@ -2,6 +2,7 @@
 
 #include "ControlEmulatorSupport.h"
 #include "ControlMouse.h"
+#include "controls/keyboard/OctaveKeyClass.h"
 #include "controls/keyboard/PianoPad.h"
 #include "engine/files/PreferencesLayout.h"
 
@@ -89,6 +90,36 @@ TEST_F (PianoPadTest, VelocityFromYWhenThePreferenceIsAtMost5)
                                              { 0x91, 49, 63 }, { 0x81, 49, 0 }, { 0x91, 48, 5 }, { 0x81, 48, 0 } }));
 }
 
+// The thresholds scale with the keyboard: the same place on a key plays the
+// same velocity at every scale.
+TEST_F (PianoPadTest, VelocityFromYFollowsTheKeyboardsScale)
+{
+    struct Case { float scale; int x, y, velocity; };
+    const Case cases[] =
+    {
+        { 0.5f,  2, 30,  10 },    // as y 60 at scale 1
+        { 0.5f,  2, 75,  124 },   // the bottom row of a white key
+        { 0.5f, 10, 25,  63 },    // black key, as y 50
+        { 0.7f,  2, 105, 124 },
+        { 0.7f,  2, 42,  10 },
+        { 0.38f, 2, 56,  120 },
+        { 0.38f, 2, 30,  33 },
+    };
+
+    device().setPreferenceByte (PreferencesLayout::keyboardVelocity, 0);
+
+    for (const auto& c : cases)
+    {
+        pad.layout (c.scale);
+        sent();
+        link.instrument().clearReceived();
+        pressAt (c.x, c.y);
+        const auto messages = sent();
+        ASSERT_FALSE (messages.empty()) << c.scale << " y " << c.y;
+        EXPECT_EQ ((int) messages.front()[2], c.velocity) << c.scale << " y " << c.y;
+    }
+}
+
 TEST_F (PianoPadTest, KeysAboveNote127PlayNothing)
 {
     device().setPreferenceByte (PreferencesLayout::keyboardBaseNote, 72);
@@ -99,6 +130,28 @@ TEST_F (PianoPadTest, KeysAboveNote127PlayNothing)
     EXPECT_FALSE (pad.getKey (56).isPressed());
     pad.releaseAllKeys();
     EXPECT_EQ (sent(), (std::vector<Bytes> { { 0x91, 127, 100 }, { 0x81, 127, 0 } }));
+}
+
+// The computer keys may take the base above 72 (Shift+P up to 120); the keys on
+// screen stay on the highest window the octave chooser shows, from note 72.
+TEST_F (PianoPadTest, KeysOnScreenPlayTheWindowTheOctaveChooserShows)
+{
+    OctaveKeyClass chooser (&device());
+
+    for (int base : { 84, 120 })
+    {
+        device().setPreferenceByte (PreferencesLayout::keyboardBaseNote, base);
+        chooser.setBaseNote (base);
+        EXPECT_EQ (chooser.getBaseNote(), 72);
+
+        for (int key : { 0, 8, 55, 56 })
+            pad.getKey (key).press (120);
+
+        pad.releaseAllKeys();
+        EXPECT_EQ (sent(), (std::vector<Bytes> { { 0x91, 72, 100 }, { 0x91, 80, 100 }, { 0x91, 127, 100 },
+                                                 { 0x81, 72, 0 }, { 0x81, 80, 0 }, { 0x81, 127, 0 } })) << base;
+        link.instrument().clearReceived();
+    }
 }
 
 TEST_F (PianoPadTest, DraggingAcrossThreeKeysPlaysEachReleasingThePreviousFirst)

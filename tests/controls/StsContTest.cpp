@@ -223,22 +223,26 @@ TEST_F (StsContTest, EditsOfTheEnvelopeParametersSendAChangeMessage)
     }
 }
 
-TEST_F (StsContTest, SilentRefreshes)
+// Showing a value (a program shown, a value from elsewhere) never stores it:
+// the knob shows it within its range and the edit buffer keeps its byte.
+TEST_F (StsContTest, ShowingAValueNeverStoresIt)
 {
     auto knob = bound (knobParameter, 60);
     knob->setValueAndText (60, "first");
     EXPECT_EQ (knob->getValueText(), "first");
     EXPECT_EQ (knob->getKnobFrame(), 30);
 
-    knob->updateValueAndText (60, "second");          // same value: nothing changes
-    EXPECT_EQ (knob->getValueText(), "first");
+    knob->setValueAndText (60, "second");             // always takes the text
+    EXPECT_EQ (knob->getValueText(), "second");
 
-    knob->setValueAndText (60, "third");              // always takes the text
-    EXPECT_EQ (knob->getValueText(), "third");
-
-    knob->updateValueAndText (500, "top");
-    EXPECT_EQ (stored (knobParameter), 120);
+    knob->setValueAndText (500, "top");
+    EXPECT_EQ (stored (knobParameter), 60);
     EXPECT_EQ (knob->getValueText(), "top");
+    EXPECT_EQ (knob->getKnobFrame(), 60);
+
+    knob->setValueAndText (0, "bottom");
+    EXPECT_EQ (stored (knobParameter), 60);
+    EXPECT_EQ (knob->getKnobFrame(), 0);
 }
 
 // Where each button kind lights which LED: red on the left (or alone), green

@@ -378,6 +378,32 @@ TEST_F (StsGridTest, ScrollToClampsKeepsTheViewInStepAndRepaints)
     }
 }
 
+// With no whole row place the view still starts on a row of the list.
+TEST_F (StsGridTest, AGridShorterThanOneRowStartsOnARowOfTheList)
+{
+    struct Case { int mode, value, height, request, expected; };
+    const Case cases[] =
+    {
+        { 0, 0, 30, 100, 39 },
+        { 0, 0, 0,  39,  39 },
+        { 0, 0, 45, 12,  12 },
+        { 1, 7, 30, 100, 2 },     // 3 rows
+        { 1, 15, 30, 5,  0 },     // no rows
+    };
+
+    for (const auto& c : cases)
+    {
+        grid->setSize (400, c.height);
+        grid->fillProgramGrid (c.mode, c.value);
+        grid->scrollTo (c.request);
+        EXPECT_EQ (grid->getFirstVisibleRow(), c.expected) << "height " << c.height << ", request " << c.request;
+
+        grid->fillProgramGrid (c.mode, c.value);
+        grid->setFirstVisibleRow (c.request);
+        EXPECT_EQ (grid->getFirstVisibleRow(), c.expected) << "height " << c.height << ", request " << c.request;
+    }
+}
+
 TEST_F (StsGridTest, WheelScrollsOneRowWithinTheList)
 {
     struct Case { int mode, value, height, start; float delta; int y, expected; };

@@ -87,7 +87,10 @@ TEST_F (EditSurfaceEnvelopeTest, AGraphDragSendsOnlyTheStagesThatChanged)
 {
     surface.refreshAllControls();
     for (int p = 43; p <= 50; ++p)
+    {
+        device().programGroup->setEditBufferByte (p, 30);
         surface.updateParameterControl (p, 30);
+    }
 
     amplifierGraph.decay = 90.0f;               // a drag step moved the decay
     amplifierGraph.code = 1;
@@ -114,6 +117,34 @@ TEST_F (EditSurfaceEnvelopeTest, AGraphDragSendsOnlyTheStagesThatChanged)
     surface.applyEnvelopeEdit (&amplifierGraph);
     ASSERT_TRUE (link.syncInstrument());
     EXPECT_EQ (link.instrument().getReceivedNrpns().size(), 1u);
+}
+
+// A handle dragged past the top of its range: the knob, the edit buffer and the
+// instrument hold 120, and so does the graph, also on the steps that send nothing.
+TEST_F (EditSurfaceEnvelopeTest, AGraphDraggedPastTheRangeShowsWhatIsStored)
+{
+    surface.refreshAllControls();
+    for (int p = 43; p <= 50; ++p)
+    {
+        device().programGroup->setEditBufferByte (p, 30);
+        surface.updateParameterControl (p, 30);
+    }
+
+    for (float dragged : { 127.0f, 125.0f })
+    {
+        amplifierGraph.release = dragged;
+        amplifierGraph.code = 1;
+        surface.applyEnvelopeEdit (&amplifierGraph);
+
+        EXPECT_EQ (device().programGroup->getEditBufferByte (50), 120);
+        EXPECT_EQ (controlOf (surface, 50)->getValueText(), "120");
+        EXPECT_EQ (amplifierGraph.release, 120.0f) << dragged;
+    }
+
+    ASSERT_TRUE (link.syncInstrument());
+    const auto nrpns = link.instrument().getReceivedNrpns();
+    ASSERT_EQ (nrpns.size(), 1u);
+    EXPECT_EQ (nrpns[0].value, 120);
 }
 
 TEST_F (EditSurfaceEnvelopeTest, KnobEditsMoveTheirGraphButRightClicksDoNot)
@@ -162,17 +193,9 @@ TEST (FrontPanelFromTheInstrument, AnNrpnMovesKnobAndGraphAndTheEditorSendsNothi
         EXPECT_EQ (values, 1);
         EXPECT_EQ (events.front().index, hostIndex);
 
-        // Nothing from the knob or the graph: at most the engine's own
-        // acknowledgement of the same value reaches the instrument.
+        // Nothing goes back: not from the knob, the graph or the host's report.
         ASSERT_TRUE (link.syncInstrument (100));
-        const auto nrpns = link.instrument().getReceivedNrpns();
-        EXPECT_LE (nrpns.size(), 1u);
-
-        for (const auto& n : nrpns)
-        {
-            EXPECT_EQ (n.number, 47);
-            EXPECT_EQ (n.value, 90);
-        }
+        EXPECT_TRUE (link.instrument().getReceivedNrpns().empty());
     }
 
     link.getProcessor()->removeListener (&host);

@@ -65,8 +65,9 @@ TEST_F (EditSurfaceTest, ControlsAndLocationDisplayTakeTheirScaledPlaces)
 
 TEST_F (EditSurfaceTest, ShownValuesReachTheControlsOfPanelSectionsOnly)
 {
+    processor.deviceModel.programGroup->setEditBufferByte (9, 12);
     surface.updateParameterControl (9, 30);
-    EXPECT_EQ (stored (9), 30);
+    EXPECT_EQ (stored (9), 12);                          // shown, not stored
     EXPECT_EQ (controlOf (9)->getValueText(), "30");
 
     surface.updateParameterControl (0, 24);              // a note name

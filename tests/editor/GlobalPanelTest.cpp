@@ -156,6 +156,30 @@ TEST_F (GlobalPanelTest, KnobDragStepsAndWheel)
     EXPECT_EQ (stored (0), 4);
 }
 
+// The wheel and a drag stop at the item's last named value: MIDI OUT SELECT
+// names 0-2 only, so its top is 2 and nothing else ever reaches the instrument.
+TEST_F (GlobalPanelTest, WheelAndDragStayWithinEachItemsNamedValues)
+{
+    constexpr int tops[GlobalSettingTable::numItems] = { 24, 100, 16, 3, 1, 2, 2, 1, 1, 2, 1, 3, 2, 3, 3, 3, 1, 16 };
+
+    for (int item = 0; item < GlobalSettingTable::numItems; ++item)
+    {
+        device().setGlobal (item, 0);
+
+        for (int step = 0; step < 120; ++step)
+            control (item).mouseWheelMove (ControlMouse::at (control (item), { 5, 5 }), ControlMouse::wheel (1.0f));
+
+        EXPECT_EQ (stored (item), tops[item]) << "item " << item;
+    }
+
+    sentSinceLastLook();
+    device().setGlobal (9, 2);
+    control (9).mouseWheelMove (ControlMouse::at (control (9), { 5, 5 }), ControlMouse::wheel (1.0f));
+    EXPECT_EQ (stored (9), 2);
+    EXPECT_EQ (sentSinceLastLook(), Messages {});
+    EXPECT_EQ (control (9).buildValueMenu().getNumItems(), 3);
+}
+
 TEST_F (GlobalPanelTest, RightButtonEndsADragAndEditsNothing)
 {
     device().setGlobal (0, 12);

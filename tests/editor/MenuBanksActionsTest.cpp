@@ -154,9 +154,7 @@ TEST (MenuBanksActions, GroupMenuInitialisesUserGroupsAndLoadsFactoryGroups)
         MenuTestRig rig;
         fillGroup (rig.group (c.group), 50);
         const auto before = rig.group (c.group).getProgramData();
-        rig.device().currentGroup = c.group;
-
-        rig.main->groupMenuChosen (c.id);
+        rig.main->groupMenuChosen (c.id, c.group);
 
         const auto expected = ! c.changes ? before
                             : c.factory < 0 ? groupOf (FactoryPrograms::basicProgram())

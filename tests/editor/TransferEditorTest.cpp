@@ -240,3 +240,25 @@ TEST_F (TransferEditorTest, CancelWorksWithTheBanksPanelClosed)
     cancel();
     expectIdle();
 }
+
+// A receive started soon after CANCEL of one whose answer never came takes its
+// own first answer and runs to its end.
+TEST_F (TransferEditorTest, ANewReceiveAfterACancelTakesItsFirstAnswer)
+{
+    EmulatorFaults silent;
+    silent.silent = true;
+    instrument().setFaults (silent);
+
+    main().startTransfer (TransferKind::receiveGroup, 2);
+    ASSERT_TRUE (runUntilRequested (2, 0));
+    cancel();
+    expectIdle();
+
+    instrument().setFaults ({});
+    instrument().clearReceived();
+    main().startTransfer (TransferKind::receiveGroup, 2);
+    ASSERT_TRUE (runUntilEnded (15000));
+    expectIdle();
+    EXPECT_EQ (link.receivedSysEx().size(), 40u);
+    EXPECT_EQ (device().getGroup (2)->getProgram (0), toByteArray (EmulatorMemory::initialProgram (2, 0)));
+}

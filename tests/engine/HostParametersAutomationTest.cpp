@@ -94,14 +94,20 @@ TEST_F (HostAutomation, NrpnValuesWithinTheHoldTimeShareOneGesture)
     EXPECT_GT (held, 180.0);
     EXPECT_LT (held, 600.0);
 
-    // The values went into the edit buffer, to the editor and back to the instrument.
+    // The values went into the edit buffer and to the editor, and none of them
+    // back to the instrument, whose knob may have moved on meanwhile.
     EXPECT_EQ (model().programGroup->getEditBufferByte (cutoff), 12);
     EXPECT_EQ (model().takeStateCodes(), (std::vector<int> { StateCode::parameterChanged (cutoff, 10),
                                                              StateCode::parameterChanged (cutoff, 11),
                                                              StateCode::parameterChanged (cutoff, 12) }));
-    auto echo = fullNrpn (1, cutoff, 10);
-    echo.insert (echo.end(), { controller (1, 38, 11), controller (1, 38, 12) });
-    EXPECT_EQ (sent(), echo);
+    EXPECT_TRUE (sent().empty());
+
+    // The host plays the automation it recorded: the stored values send nothing,
+    // a different one goes to the instrument.
+    processor.setParameter (index, 12.0f / 120.0f);
+    EXPECT_TRUE (sent().empty());
+    processor.setParameter (index, 40.0f / 120.0f);
+    EXPECT_EQ (sent(), fullNrpn (1, cutoff, 40));
 }
 
 TEST_F (HostAutomation, NrpnValuesBeyondTheRangeArriveClamped)
@@ -127,7 +133,7 @@ TEST_F (HostAutomation, NrpnValuesBeyondTheRangeArriveClamped)
         EXPECT_EQ (host.events(), openChangeClose (index, 1.0f));
         EXPECT_EQ (model().programGroup->getEditBufferByte (c.code), c.limited);
         EXPECT_EQ (model().takeStateCodes(), std::vector<int> { StateCode::parameterChanged (c.code, c.limited) });
-        EXPECT_EQ (lastOf (sent(), 4), fullNrpn (1, c.code, c.limited));
+        EXPECT_TRUE (sent().empty());
     }
 }
 
