@@ -9,6 +9,7 @@
 #include "editor/frontpanel/EditSurface.h"
 #include "editor/frontpanel/EditorPanel.h"
 #include "editor/main/MainComp.h"
+#include "editor/settings/MIDI_Setup.h"
 #include "editor/toolbar/AppBar.h"
 #include "editor/transfer/WriteSnd.h"
 #include "engine/files/PreferencesLayout.h"
@@ -153,6 +154,7 @@ struct EditorKeysTest : ::testing::Test
 };
 
 const Bytes editBufferRequest { 0xf0, 0x01, 0x32, 0x06, 0xf7 };
+const Bytes globalsRequest { 0xf0, 0x01, 0x32, 0x0e, 0xf7 };
 const Bytes noteOn48 { 0x90, 48, 100 };
 const Bytes noteOff48 { 0x80, 48, 0 };
 }
@@ -190,7 +192,7 @@ TEST_F (EditorKeysTest, EveryShortcutOfTheMainContextDoesItsOwnThing)
         { "F4", K::F4Key, {}, 0, {},                               Open::nothing,     nullptr, 764 },   // 993, as far as the bar goes
         { "F5", K::F5Key, {}, 0, {},                               Open::librarian,   nullptr, startScroll },
         { "F6", K::F6Key, {}, 0, {},                               Open::banks,       nullptr, startScroll },
-        { "F7", K::F7Key, {}, 0, {},                               Open::midiSettings, nullptr, startScroll },
+        { "F7", K::F7Key, {}, 0, { globalsRequest },               Open::midiSettings, nullptr, startScroll },
         { "Escape", K::escapeKey, {}, 0, {},                       Open::nothing,     nullptr, startScroll },
         { "F8", K::F8Key, {}, 0, {},                               Open::nothing,     nullptr, startScroll },
     };
@@ -222,8 +224,6 @@ TEST_F (EditorKeysTest, EveryShortcutOfTheMainContextDoesItsOwnThing)
         EXPECT_EQ (menu.isEmpty() ? juce::String() : menu[0], juce::String (c.menuItem != nullptr ? c.menuItem : ""));
         EXPECT_EQ (scrollValue(), c.scroll);
         EXPECT_EQ (main().editorPanel->getSurface()->getX(), -c.scroll);
-        EXPECT_TRUE (channelMessagesSent().empty());
-
         closeEditor();
     }
 }
@@ -308,7 +308,7 @@ TEST_F (EditorKeysTest, KeysWorkWhereverTheFocusIs)
             case aboutBox:
                 main().toggleAbout();
                 break;
-            default:
+            case numWheres:
                 break;
         }
 
@@ -383,7 +383,13 @@ TEST_F (EditorKeysTest, LibrarianListsTakeArrowsAndEscapeWhereverTheFocusIs)
     ASSERT_STREQ (nameOf (whatIsOpen()), "librarian");
     auto& win = *main().librarianWindow;
     auto& content = win.getContent();
-    MessageLoop::runFor (20);
+
+    // The window manager gives the window that came up the keyboard.
+    const auto waitForFocus = [&win]
+    {
+        return MessageLoop::runUntil ([&win] { return win.getPeer() != nullptr && win.getPeer()->isFocused(); }, 3000);
+    };
+    ASSERT_TRUE (waitForFocus());
 
     auto& presets = content.getPresetBankPage()->getList();
     const auto presetStart = presets.getSelectedRow();
@@ -416,6 +422,7 @@ TEST_F (EditorKeysTest, LibrarianListsTakeArrowsAndEscapeWhereverTheFocusIs)
     // Back on the preset-bank page after a click on one of its rows.
     PeerKeys::press (window(), K::F5Key);
     ASSERT_TRUE (win.isVisible());
+    ASSERT_TRUE (waitForFocus());
     PeerKeys::click (content.getTab (Lib_Manager_Comp::presetBankTab), { 20, 10 });
     ASSERT_TRUE (content.isPresetBankPageShown());
     PeerKeys::click (presets, { 30, 5 });
