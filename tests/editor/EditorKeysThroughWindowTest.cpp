@@ -303,7 +303,11 @@ TEST_F (EditorKeysTest, KeysWorkWhereverTheFocusIs)
                 break;
             case writeRow:
                 PeerKeys::pressCtrl (window(), 'w');
-                clickAProgram (main().writeDialog->getGrid());
+
+                if (main().writeDialog == nullptr)
+                    ADD_FAILURE() << "Ctrl+W opened no write dialog";
+                else
+                    clickAProgram (main().writeDialog->getGrid());
                 break;
             case aboutBox:
                 main().toggleAbout();
@@ -418,6 +422,10 @@ TEST_F (EditorKeysTest, LibrarianListsTakeArrowsAndEscapeWhereverTheFocusIs)
 
     PeerKeys::press (win, K::escapeKey);
     EXPECT_FALSE (win.isVisible());
+
+    // The editor's window has the keyboard again.
+    ASSERT_TRUE (MessageLoop::runUntil ([this] { return window().getPeer()->isFocused(); }, 3000));
+    MessageLoop::runFor (20);
 
     // Back on the preset-bank page after a click on one of its rows.
     PeerKeys::press (window(), K::F5Key);
