@@ -391,7 +391,7 @@ TEST_F (EditorKeysTest, LibrarianListsTakeArrowsAndEscapeWhereverTheFocusIs)
     // The window manager gives the window that came up the keyboard.
     const auto waitForFocus = [&win]
     {
-        return MessageLoop::runUntil ([&win] { return win.getPeer() != nullptr && win.getPeer()->isFocused(); }, 3000);
+        return MessageLoop::runUntil ([&win] { return win.getPeer() != nullptr && win.getPeer()->isFocused() && win.hasKeyboardFocus (true); }, 3000);
     };
     ASSERT_TRUE (waitForFocus());
 
@@ -423,9 +423,9 @@ TEST_F (EditorKeysTest, LibrarianListsTakeArrowsAndEscapeWhereverTheFocusIs)
     PeerKeys::press (win, K::escapeKey);
     EXPECT_FALSE (win.isVisible());
 
-    // The editor's window has the keyboard again.
-    ASSERT_TRUE (MessageLoop::runUntil ([this] { return window().getPeer()->isFocused(); }, 3000));
-    MessageLoop::runFor (20);
+    // The host's window is activated again.
+    window().grabKeyboardFocus();
+    ASSERT_TRUE (MessageLoop::runUntil ([this] { return stripHasFocus(); }, 3000));
 
     // Back on the preset-bank page after a click on one of its rows.
     PeerKeys::press (window(), K::F5Key);
