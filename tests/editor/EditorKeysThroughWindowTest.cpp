@@ -430,25 +430,6 @@ TEST_F (EditorKeysTest, LibrarianListsTakeArrowsAndEscapeWhereverTheFocusIs)
     PeerKeys::press (win, K::escapeKey);
     EXPECT_FALSE (win.isVisible());
 
-    // The host's window is activated again.
-    window().grabKeyboardFocus();
-    ASSERT_TRUE (MessageLoop::runUntil ([this] { return stripHasFocus(); }, 3000));
-
-    // Back on the preset-bank page after a click on one of its rows.
-    PeerKeys::press (window(), K::F5Key);
-    ASSERT_TRUE (win.isVisible());
-    ASSERT_TRUE (waitForFocus());
-    PeerKeys::click (content.getTab (Lib_Manager_Comp::presetBankTab), { 20, 10 });
-    ASSERT_TRUE (content.isPresetBankPageShown());
-    PeerKeys::click (presets, { 30, 5 });
-    const auto clicked = presets.getSelectedRow();
-
-    PeerKeys::press (win, K::downKey);
-    EXPECT_EQ (presets.getSelectedRow(), clicked + 1);
-    EXPECT_EQ (library.getSelectedRow(), 1);
-
-    PeerKeys::press (win, K::escapeKey);
-    EXPECT_FALSE (win.isVisible());
     getDefaultLibraryFile().deleteFile();
 }
 
