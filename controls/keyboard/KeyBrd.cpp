@@ -3,6 +3,7 @@
 #include "controls/keys/KeyContextId.h"
 #include "controls/look/Fonts.h"
 #include "controls/parameters/Scaled.h"
+#include "engine/device/ComputerKeyNotes.h"
 #include "engine/device/MidiCntrState.h"
 #include "engine/files/PreferencesLayout.h"
 
@@ -46,10 +47,11 @@ KeyBrd::KeyBrd (MidiCntrState* deviceModel)
     keyStrip->setBounds (400, 4, 200, 12);
 }
 
-// Every note the panel started ends with it.
+// Every note the panel or the computer keys started ends with it.
 KeyBrd::~KeyBrd()
 {
     keyPad->releaseAllKeys();
+    ComputerKeyNotes::releaseAll (*device);
     pitchWheel->setValue (WheelCnt::centre, true);
 }
 

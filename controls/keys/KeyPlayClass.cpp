@@ -1,6 +1,7 @@
 #include "controls/keys/KeyPlayClass.h"
 #include "controls/keys/KeyCommandCode.h"
 #include "controls/look/Fonts.h"
+#include "engine/device/ComputerKeyNotes.h"
 #include "engine/device/MidiCntrState.h"
 #include "engine/files/PreferencesLayout.h"
 
@@ -81,6 +82,13 @@ bool KeyPlayClass::keyPressed (const juce::KeyPress& key)
 bool KeyPlayClass::keyStateChanged (bool)
 {
     return device != nullptr && device->releaseComputerKeys();
+}
+
+// Keys held while the focus moves away never report their release here.
+void KeyPlayClass::focusLost (FocusChangeType)
+{
+    if (device != nullptr)
+        ComputerKeyNotes::releaseAll (*device);
 }
 
 void KeyPlayClass::timerCallback()

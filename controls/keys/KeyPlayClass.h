@@ -4,6 +4,7 @@
 
 #include "controls/common/ControlListenerList.h"
 #include "controls/keys/KeyPlayListener.h"
+#include "controls/keys/KeyStripForwarder.h"
 
 class MidiCntrState;
 
@@ -32,6 +33,11 @@ public:
 
     bool keyPressed (const juce::KeyPress& key) override;
     bool keyStateChanged (bool isKeyDown) override;
+    void focusLost (FocusChangeType cause) override;
+
+    // Hands this strip the keys another component had the focus for: the owner
+    // attaches it to the component holding everything a user can focus.
+    KeyStripForwarder& keysFromElsewhere() noexcept { return forwarder; }
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseDrag (const juce::MouseEvent& e) override;
     void mouseUp (const juce::MouseEvent& e) override;
@@ -49,6 +55,7 @@ private:
     float fontHeight = 12.0f;
     juce::String text;
     int contextId;
+    KeyStripForwarder forwarder { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KeyPlayClass)
 };

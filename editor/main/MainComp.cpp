@@ -77,6 +77,9 @@ void MainComp::createChildren()
     addChildComponent (*keyboard);
     keyboard->addChangeListener (this);
     keyboard->getKeyStrip().addListener (this);
+    auto& keysFromElsewhere = keyboard->getKeyStrip().keysFromElsewhere();
+    keysFromElsewhere.isActive = [this] { return ! finderOpen; };     // the finder takes its own keys
+    addKeyListener (&keysFromElsewhere);
     keyboard->setAlwaysOnTop (true);
     keyboard->setVisible (true);
 
@@ -169,6 +172,10 @@ void MainComp::deleteChildren()
     writeDialog.reset();
     appBar.reset();
     editBar.reset();
+
+    if (keyboard != nullptr)
+        removeKeyListener (&keyboard->getKeyStrip().keysFromElsewhere());
+
     keyboard.reset();
     programClipboard.reset();
 }

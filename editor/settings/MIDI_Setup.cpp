@@ -2,6 +2,7 @@
 #include "controls/look/Fonts.h"
 #include "controls/menus/MenuShowing.h"
 #include "editor/main/PanelFit.h"
+#include "engine/device/ComputerKeyNotes.h"
 #include "engine/device/MidiCntrState.h"
 #include "engine/files/PreferencesLayout.h"
 
@@ -125,7 +126,12 @@ void MIDI_Setup::checkButToggled (Check_But* source, bool isChecked)
     }
 
     if (source == &computerKeysSwitch && device != nullptr)
+    {
         device->setPreferenceByte (PreferencesLayout::computerKeysEnabled, isChecked ? 1 : 0);
+
+        if (! isChecked)
+            ComputerKeyNotes::releaseAll (*device);
+    }
 }
 
 void MIDI_Setup::changeListenerCallback (juce::ChangeBroadcaster* source)

@@ -1,3 +1,4 @@
+#include "engine/device/ComputerKeyNotes.h"
 #include "engine/device/MidiCntrState.h"
 #include "engine/files/PreferencesLayout.h"
 #include "engine/parameters/ValueTexts.h"
@@ -64,8 +65,8 @@ bool MidiCntrState::handleComputerKey (int ch)
     return false;
 }
 
-// Each held note remembers the key that started it, so a key released after the
-// octave moved still ends its own note.
+// Each held note remembers the key that started it and its channel, so a key
+// released after the octave or the channel moved still ends its own note.
 bool MidiCntrState::playComputerKeyNote (int semitone)
 {
     if (! juce::isPositiveAndBelow (semitone, numSemitones))
@@ -79,7 +80,7 @@ bool MidiCntrState::playComputerKeyNote (int semitone)
     // Velocity 0 would be a note-off.
     const auto velocity = juce::jlimit (lowestSendableVelocity, 127, getPreferenceByte (PreferencesLayout::keyboardVelocity));
     const auto channel = midiChannel.load();
-    computerKeyNotes[(size_t) note] = (juce::uint8) (semitone + 1);
+    computerKeyNotes[(size_t) note] = ComputerKeyNotes::heldBy (semitone, channel);
     sendNoteOn (channel, note, velocity);
     statusText = "Play Chn: " + juce::String (channel) + " Key: " + keyNoteName (note) + " Vel: " + juce::String (velocity);
     return true;
@@ -129,11 +130,13 @@ bool MidiCntrState::releaseComputerKeys()
 
         for (size_t note = 0; note < computerKeyNotes.size(); ++note)
         {
-            if (computerKeyNotes[note] != semitone + 1)
+            const auto held = computerKeyNotes[note];
+
+            if (ComputerKeyNotes::keyOf (held) != semitone + 1)
                 continue;
 
             computerKeyNotes[note] = 0;
-            sendNoteOff (midiChannel.load(), (int) note);
+            sendNoteOff (ComputerKeyNotes::channelOf (held), (int) note);
             return true;
         }
     }

@@ -1,6 +1,12 @@
 #include "engine/device/MidiCntrState.h"
+#include "engine/device/ComputerKeyNotes.h"
 #include "engine/files/LatencySettings.h"
 #include "engine/files/PreferencesLayout.h"
+
+namespace
+{
+    constexpr int outputDrainMilliseconds = 30;
+}
 
 MidiCntrState::MidiCntrState()
 {
@@ -11,6 +17,10 @@ MidiCntrState::MidiCntrState()
 MidiCntrState::~MidiCntrState()
 {
     settingsAutoSave.reset();
+
+    // The output's thread gets the note-offs out before the port closes.
+    if (ComputerKeyNotes::releaseAll (*this) > 0)
+        juce::Thread::sleep (outputDrainMilliseconds);
 
     // Stop the input first, so that nothing arriving during shutdown reaches freed data.
     closePorts();

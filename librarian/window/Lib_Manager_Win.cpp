@@ -9,12 +9,16 @@ Lib_Manager_Win::Lib_Manager_Win (VoxletAudioProcessor* processor)
     content = new Lib_Manager_Comp (processor);
     setContentOwned (content, true);
     content->setWindow (this);
+    addKeyListener (&content->getKeyStrip().keysFromElsewhere());
     content->setSize (contentWidth, contentHeight);
     centreWithSize (contentWidth, contentHeight);
 }
 
 Lib_Manager_Win::~Lib_Manager_Win()
 {
+    if (content != nullptr)
+        removeKeyListener (&content->getKeyStrip().keysFromElsewhere());
+
     content = nullptr;
     clearContentComponent();
 }

@@ -2,6 +2,7 @@
 
 #include "ControlEmulatorSupport.h"
 #include "engine/files/PreferencesLayout.h"
+#include "tests/support/MessageLoop.h"
 
 // The device model's computer-key player: notes, octave and velocity steps,
 // status texts, and the note-off of every note it started.
@@ -182,4 +183,33 @@ TEST_F (DeviceComputerKeysTest, NothingIsReleasedWhileComputerKeysAreOff)
     EXPECT_FALSE (device.releaseComputerKeys());
     device.setPreferenceByte (PreferencesLayout::computerKeysEnabled, 1);
     EXPECT_TRUE (device.releaseComputerKeys());
+}
+
+// The device model ends the notes of held keys when it shuts down, on the
+// channel each started on.
+TEST_F (DeviceComputerKeysTest, ShutdownEndsEveryHeldNoteOnItsChannel)
+{
+    held = { 'Z', 'X' };
+    ASSERT_TRUE (link.device().handleComputerKey ('z'));
+    link.device().midiChannel = 4;
+    ASSERT_TRUE (link.device().handleComputerKey ('x'));
+    ASSERT_EQ (sent(), (std::vector<Bytes> { { 0x90, 48, 100 }, { 0x93, 50, 100 } }));
+
+    link.destroyDeviceModel();
+
+    EXPECT_TRUE (MessageLoop::runUntil ([this] { return ControlEmulator::hangingNotes (link.instrument()).empty(); }, 2000));
+    EXPECT_EQ (ControlEmulator::channelMessages (link.instrument()),
+               (std::vector<Bytes> { { 0x90, 48, 100 }, { 0x93, 50, 100 }, { 0x80, 48, 0 }, { 0x83, 50, 0 } }));
+}
+
+// A key released after the channel changed ends its note on the old channel.
+TEST_F (DeviceComputerKeysTest, AReleasedKeyEndsItsNoteOnTheChannelItStartedOn)
+{
+    held = { 'Z' };
+    ASSERT_TRUE (link.device().handleComputerKey ('z'));
+    link.device().midiChannel = 9;
+    held.clear();
+    ASSERT_TRUE (link.device().releaseComputerKeys());
+
+    EXPECT_EQ (sent(), (std::vector<Bytes> { { 0x90, 48, 100 }, { 0x80, 48, 0 } }));
 }

@@ -38,10 +38,19 @@ InstrumentLink::InstrumentLink (Owner owner, const juce::String& deviceName)
 
 InstrumentLink::~InstrumentLink()
 {
+    destroyDeviceModel();
+    emulator.reset();
+}
+
+void InstrumentLink::destroyDeviceModel()
+{
+    if (model == nullptr)
+        return;
+
     model->removeStateListener (&signal);
     processor.reset();
     ownModel.reset();
-    emulator.reset();
+    model = nullptr;
 }
 
 bool InstrumentLink::isConnected() const

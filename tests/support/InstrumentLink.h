@@ -49,6 +49,10 @@ public:
     // The SysEx messages the emulator received, in order.
     std::vector<Bytes> receivedSysEx() const;
 
+    // Shuts the device model (or the processor holding it) down; the emulator
+    // stays to be read. Nothing that needs the device model may follow.
+    void destroyDeviceModel();
+
 private:
     struct CodeSignal : public stateListener
     {

@@ -1,0 +1,511 @@
+#include <gtest/gtest.h>
+
+#include "controls/grid/StsGrid.h"
+#include "controls/keyboard/KeyBrd.h"
+#include "controls/scroll/HorScrollClass.h"
+#include "editor/VoxletAudioProcessorEditor.h"
+#include "controls/buttons/StsBut.h"
+#include "editor/banks/BankComp.h"
+#include "editor/frontpanel/EditSurface.h"
+#include "editor/frontpanel/EditorPanel.h"
+#include "editor/main/MainComp.h"
+#include "editor/settings/MIDI_Setup.h"
+#include "editor/toolbar/AppBar.h"
+#include "editor/transfer/WriteSnd.h"
+#include "engine/files/PreferencesLayout.h"
+#include "librarian/library/LibClass.h"
+#include "librarian/presets/Plugin_Bank.h"
+#include "librarian/presets/Plugin_File.h"
+#include "librarian/store/DefaultLibraryFile.h"
+#include "librarian/store/StsFile.h"
+#include "librarian/window/Lib_Manager_Comp.h"
+#include "librarian/window/Lib_Manager_Win.h"
+#include "tests/controls/ControlEmulatorSupport.h"
+#include "tests/librarian/LibClassTestSupport.h"
+#include "tests/support/InstrumentLink.h"
+#include "tests/support/MessageLoop.h"
+#include "tests/support/PeerKeys.h"
+#include "tests/support/ShownMenus.h"
+#include "tests/support/WindowManagerCheck.h"
+
+// The editor in a plain desktop window, as a host embeds it, connected to the
+// instrument emulator. Keys and clicks reach it through the window's peer,
+// whatever component has the keyboard focus.
+namespace
+{
+using Bytes = InstrumentLink::Bytes;
+using K = juce::KeyPress;
+
+enum class Open { nothing, banks, writeDialog, about, midiSettings, finder, librarian };
+
+const char* nameOf (Open o)
+{
+    switch (o)
+    {
+        case Open::nothing:      return "nothing";
+        case Open::banks:        return "banks panel";
+        case Open::writeDialog:  return "write dialog";
+        case Open::about:        return "about box";
+        case Open::midiSettings: return "MIDI settings";
+        case Open::finder:       return "finder";
+        case Open::librarian:    return "librarian";
+    }
+
+    return "?";
+}
+
+struct EditorKeysTest : ::testing::Test
+{
+    void SetUp() override
+    {
+        SKIP_WITHOUT_WINDOW_MANAGER();
+        ASSERT_TRUE (link.isConnected());
+        openEditor();
+    }
+
+    void openEditor()
+    {
+        device().setPreferenceByte (PreferencesLayout::computerKeysEnabled, 1);
+        device().setPreferenceByte (PreferencesLayout::keyboardBaseNote, 48);
+        device().setPreferenceByte (PreferencesLayout::keyboardVelocity, 100);
+        device().midiChannel = 1;
+
+        editor = std::make_unique<VoxletAudioProcessorEditor> (*link.getProcessor());
+        editor->setSize (1000, 644);
+        host = std::make_unique<PeerKeys::HostWindow> (*editor);
+        MessageLoop::runFor (30);
+
+        // The host's window is activated: the framework focuses the editor's first focusable part.
+        host->window.grabKeyboardFocus();
+        link.syncInstrument();
+        link.instrument().clearReceived();
+    }
+
+    void TearDown() override
+    {
+        closeEditor();
+    }
+
+    void closeEditor()
+    {
+        juce::PopupMenu::dismissAllActiveMenus();
+        MessageLoop::runFor (0);
+        host.reset();
+        editor.reset();
+        PeerKeys::forgetKeys();
+        MessageLoop::runFor (0);
+    }
+
+    MidiCntrState& device()      { return link.device(); }
+    MainComp& main()             { return editor->getMainComp(); }
+    juce::Component& window()    { return host != nullptr ? host->window : fallbackWindow; }
+    bool stripHasFocus()         { return main().keyboard->getKeyStrip().hasKeyboardFocus (false); }
+
+    Open whatIsOpen()
+    {
+        auto& m = main();
+        if (m.librarianWindow != nullptr && m.librarianWindow->isVisible()) return Open::librarian;
+        if (m.writeDialogOpen)   return Open::writeDialog;
+        if (m.banksOpen)         return Open::banks;
+        if (m.aboutOpen)         return Open::about;
+        if (m.midiSetupOpen)     return Open::midiSettings;
+        if (m.finderOpen)        return Open::finder;
+        return Open::nothing;
+    }
+
+    std::vector<Bytes> sysExSent()
+    {
+        link.syncInstrument();
+        return link.receivedSysEx();
+    }
+
+    std::vector<Bytes> channelMessagesSent()
+    {
+        link.syncInstrument();
+        return ControlEmulator::channelMessages (link.instrument());
+    }
+
+    // Note-ons and note-offs only.
+    std::vector<Bytes> notesSent()
+    {
+        auto messages = channelMessagesSent();
+        messages.erase (std::remove_if (messages.begin(), messages.end(), [] (const Bytes& m) { return (m[0] & 0xe0) != 0x80; }),
+                        messages.end());
+        return messages;
+    }
+
+    int scrollValue()
+    {
+        auto* bar = main().editorPanel->getHorizontalScrollBar();
+        return bar != nullptr ? bar->getValue() : -1;
+    }
+
+    // A click on a row of a grid, as the user picks a program.
+    void clickRow (StsGrid& grid, int row)
+    {
+        const auto y = (row - grid.getFirstVisibleRow()) * grid.getRowHeight() + grid.getRowHeight() / 2;
+        PeerKeys::click (grid, { 20, y });
+    }
+
+    InstrumentLink link { InstrumentLink::Owner::processor };
+    std::unique_ptr<VoxletAudioProcessorEditor> editor;
+    std::unique_ptr<PeerKeys::HostWindow> host;
+    juce::Component fallbackWindow;
+};
+
+const Bytes editBufferRequest { 0xf0, 0x01, 0x32, 0x06, 0xf7 };
+const Bytes globalsRequest { 0xf0, 0x01, 0x32, 0x0e, 0xf7 };
+const Bytes noteOn48 { 0x90, 48, 100 };
+const Bytes noteOff48 { 0x80, 48, 0 };
+}
+
+//==============================================================================
+// Every row of the key tables in the main context, with what it sends, what it
+// opens, which menu shows and where the front panel scrolls.
+TEST_F (EditorKeysTest, EveryShortcutOfTheMainContextDoesItsOwnThing)
+{
+    struct Case
+    {
+        const char* name;
+        int keyCode;
+        juce::ModifierKeys modifiers;
+        juce::juce_wchar text;
+        std::vector<Bytes> sysEx;   // only the first bytes of a dump are compared
+        Open opens;
+        const char* menuItem;       // the first item of the menu shown, or nullptr
+        int scroll;                 // the front panel's scroll value afterwards
+    };
+
+    const auto ctrl = juce::ModifierKeys (juce::ModifierKeys::ctrlModifier);
+    const int startScroll = 500;
+    const Case cases[] =
+    {
+        { "Ctrl+R", 'R', ctrl, 0, { editBufferRequest },           Open::nothing,     nullptr, startScroll },
+        { "Ctrl+T", 'T', ctrl, 0, { { 0xf0, 0x01, 0x32, 0x03 } }, Open::nothing,     nullptr, startScroll },
+        { "Ctrl+W", 'W', ctrl, 0, {},                              Open::writeDialog, nullptr, startScroll },
+        { "Ctrl+H", 'H', ctrl, 0, {},                              Open::nothing,     "Model Dorizar~5", startScroll },
+        { "Ctrl+F", 'F', ctrl, 0, {},                              Open::finder,      nullptr, startScroll },
+        { "Ctrl+N", 'N', ctrl, 0, {},                              Open::finder,      nullptr, startScroll },
+        { "F1", K::F1Key, {}, 0, {},                               Open::nothing,     nullptr, 0 },
+        { "F2", K::F2Key, {}, 0, {},                               Open::nothing,     nullptr, 351 },
+        { "F3", K::F3Key, {}, 0, {},                               Open::nothing,     nullptr, 711 },
+        { "F4", K::F4Key, {}, 0, {},                               Open::nothing,     nullptr, 764 },   // 993, as far as the bar goes
+        { "F5", K::F5Key, {}, 0, {},                               Open::librarian,   nullptr, startScroll },
+        { "F6", K::F6Key, {}, 0, {},                               Open::banks,       nullptr, startScroll },
+        { "F7", K::F7Key, {}, 0, { globalsRequest },               Open::midiSettings, nullptr, startScroll },
+        { "Escape", K::escapeKey, {}, 0, {},                       Open::nothing,     nullptr, startScroll },
+        { "F8", K::F8Key, {}, 0, {},                               Open::nothing,     nullptr, startScroll },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        if (editor == nullptr)
+            openEditor();
+
+        auto* bar = main().editorPanel->getHorizontalScrollBar();
+        ASSERT_NE (bar, nullptr);
+        bar->setValue (startScroll);
+        main().editorPanel->scrollToStep (startScroll);
+        link.instrument().clearReceived();
+
+        PeerKeys::press (window(), c.keyCode, c.modifiers, c.text);
+        MessageLoop::runFor (20);
+
+        const auto sysEx = sysExSent();
+        ASSERT_EQ (sysEx.size(), c.sysEx.size());
+
+        for (size_t i = 0; i < sysEx.size(); ++i)
+            EXPECT_EQ (Bytes (sysEx[i].begin(), sysEx[i].begin() + (std::ptrdiff_t) juce::jmin (sysEx[i].size(), c.sysEx[i].size())), c.sysEx[i]);
+
+        EXPECT_STREQ (nameOf (whatIsOpen()), nameOf (c.opens));
+        const auto menu = ShownMenus::itemTexts();
+        EXPECT_EQ (menu.isEmpty() ? juce::String() : menu[0], juce::String (c.menuItem != nullptr ? c.menuItem : ""));
+        EXPECT_EQ (scrollValue(), c.scroll);
+        EXPECT_EQ (main().editorPanel->getSurface()->getX(), -c.scroll);
+        closeEditor();
+    }
+}
+
+//==============================================================================
+// A click on a program row gives its grid the focus; the arrows still move the
+// grid's selection and Escape still closes the panel.
+TEST_F (EditorKeysTest, ArrowsAndEscapeWorkAfterAClickOnAProgramRow)
+{
+    struct Case { const char* name; int keyCode; juce::ModifierKeys modifiers; Open panel; };
+    const Case cases[] =
+    {
+        { "banks panel", K::F6Key, {}, Open::banks },
+        { "write dialog", 'W', juce::ModifierKeys::ctrlModifier, Open::writeDialog },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        if (editor == nullptr)
+            openEditor();
+
+        PeerKeys::press (window(), c.keyCode, c.modifiers);
+        ASSERT_STREQ (nameOf (whatIsOpen()), nameOf (c.panel));
+        auto& grid = c.panel == Open::banks ? main().banksPanel->getGrid() : main().writeDialog->getGrid();
+
+        clickRow (grid, grid.getFirstVisibleRow() + 2);
+        const auto clicked = grid.getSelectedRow();
+        ASSERT_TRUE (grid.hasKeyboardFocus (false));
+
+        PeerKeys::press (window(), K::downKey);
+        EXPECT_EQ (grid.getSelectedRow(), clicked + 1);
+        PeerKeys::press (window(), K::upKey);
+        PeerKeys::press (window(), K::upKey);
+        EXPECT_EQ (grid.getSelectedRow(), clicked - 1);
+
+        PeerKeys::press (window(), K::escapeKey);
+        EXPECT_STREQ (nameOf (whatIsOpen()), "nothing");
+
+        closeEditor();
+    }
+}
+
+// Where the keyboard focus is, and in which key context, decides nothing but
+// what the tables say: function keys, Escape, the Ctrl shortcuts and the notes
+// of the computer keys work from each.
+TEST_F (EditorKeysTest, KeysWorkWhereverTheFocusIs)
+{
+    enum Where { strip, banksRow, writeRow, aboutBox, afterBanksRow, numWheres };
+    const char* whereNames[] = { "key strip", "banks row", "write dialog row", "about box", "banks row, panel closed" };
+
+    const auto arrange = [this] (Where where)
+    {
+        auto clickAProgram = [this] (StsGrid& grid)
+        {
+            clickRow (grid, grid.getFirstVisibleRow() + 1);
+            EXPECT_TRUE (grid.hasKeyboardFocus (false));
+        };
+
+        switch (where)
+        {
+            case strip:
+                EXPECT_TRUE (stripHasFocus());
+                break;
+            case banksRow:
+            case afterBanksRow:
+                PeerKeys::press (window(), K::F6Key);
+                clickAProgram (main().banksPanel->getGrid());
+
+                if (where == afterBanksRow)
+                {
+                    auto& ok = main().banksPanel->getOkButton();
+                    PeerKeys::click (ok, ok.getLocalBounds().getCentre());
+                    EXPECT_FALSE (main().banksOpen);
+                }
+                break;
+            case writeRow:
+                PeerKeys::pressCtrl (window(), 'w');
+
+                if (main().writeDialog == nullptr)
+                    ADD_FAILURE() << "Ctrl+W opened no write dialog";
+                else
+                    clickAProgram (main().writeDialog->getGrid());
+                break;
+            case aboutBox:
+                main().toggleAbout();
+                break;
+            case numWheres:
+                break;
+        }
+
+        link.syncInstrument();
+        link.instrument().clearReceived();
+    };
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> press;
+        Open opens[numWheres];
+        bool sendsRequest[numWheres];
+    };
+
+    using O = Open;
+    const auto pressKey = [this] (int keyCode) { return [this, keyCode] { PeerKeys::press (window(), keyCode); }; };
+
+    const Case cases[] =
+    {
+        { "F5", pressKey (K::F5Key), { O::librarian, O::librarian, O::librarian, O::librarian, O::librarian }, {} },
+        { "F6", pressKey (K::F6Key), { O::banks, O::nothing, O::banks, O::banks, O::banks }, {} },
+        { "F7", pressKey (K::F7Key), { O::midiSettings, O::midiSettings, O::midiSettings, O::midiSettings, O::midiSettings }, {} },
+        { "Escape", pressKey (K::escapeKey), { O::nothing, O::nothing, O::nothing, O::nothing, O::nothing }, {} },
+        { "Ctrl+R", [this] { PeerKeys::pressCtrl (window(), 'r'); },
+          { O::nothing, O::banks, O::writeDialog, O::about, O::nothing }, { true, false, false, false, true } },
+    };
+
+    for (int w = 0; w < numWheres; ++w)
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (juce::String (c.name) + " with the focus on the " + whereNames[w]);
+
+            if (editor == nullptr)
+                openEditor();
+
+            arrange ((Where) w);
+            c.press();
+            MessageLoop::runFor (10);
+
+            EXPECT_STREQ (nameOf (whatIsOpen()), nameOf (c.opens[w]));
+            const auto sysEx = sysExSent();
+            EXPECT_EQ (sysEx.size() == 1 && sysEx[0] == editBufferRequest, c.sendsRequest[w]);
+            closeEditor();
+        }
+
+        // Shift with a letter plays its note, and the note ends when the key comes up.
+        SCOPED_TRACE (juce::String ("Shift+Z with the focus on the ") + whereNames[w]);
+        openEditor();
+        arrange ((Where) w);
+        PeerKeys::shiftDown (window(), 'z');
+        EXPECT_EQ (channelMessagesSent(), std::vector<Bytes> { noteOn48 });
+        PeerKeys::keysUp (window());
+        EXPECT_EQ (channelMessagesSent(), (std::vector<Bytes> { noteOn48, noteOff48 }));
+        closeEditor();
+    }
+}
+
+//==============================================================================
+// The librarian window takes Escape, Up and Down right after F5 and after a
+// click on a row of either list; the arrows move the list of the page shown.
+TEST_F (EditorKeysTest, LibrarianListsTakeArrowsAndEscapeWhereverTheFocusIs)
+{
+    using namespace LibraryTestRecords;
+    closeEditor();
+    getDefaultLibraryFile().replaceWithData (LibClassTestSupport::libraryImage ({ record (1, "One"), record (2, "Two"), record (3, "Three"), record (4, "Four") }).getData(),
+                                             LibClassTestSupport::libraryImage ({ record (1, "One"), record (2, "Two"), record (3, "Three"), record (4, "Four") }).getSize());
+    openEditor();
+
+    PeerKeys::press (window(), K::F5Key);
+    ASSERT_STREQ (nameOf (whatIsOpen()), "librarian");
+    auto& win = *main().librarianWindow;
+    auto& content = win.getContent();
+
+    // The window manager gives the window that came up the keyboard.
+    const auto waitForFocus = [&win]
+    {
+        if (! MessageLoop::runUntil ([&win] { return win.getPeer() != nullptr && win.getPeer()->isFocused(); }, 3000))
+            return false;
+
+        // As the framework does when the platform activates the window.
+        if (! win.hasKeyboardFocus (true))
+            win.grabKeyboardFocus();
+
+        return win.hasKeyboardFocus (true);
+    };
+    ASSERT_TRUE (waitForFocus());
+
+    auto& presets = content.getPresetBankPage()->getList();
+    const auto presetStart = presets.getSelectedRow();
+
+    // Right after F5: the preset-bank page.
+    PeerKeys::press (win, K::downKey);
+    EXPECT_EQ (presets.getSelectedRow(), presetStart + 1);
+    PeerKeys::press (win, K::upKey);
+    EXPECT_EQ (presets.getSelectedRow(), presetStart);
+
+    // The library page: its list moves, the preset list stays.
+    PeerKeys::click (content.getTab (Lib_Manager_Comp::libraryTab), { 20, 10 });
+    ASSERT_TRUE (content.isLibraryPageShown());
+    auto& library = content.getLibraryPage()->getList();
+    ASSERT_EQ (library.getRowCount(), 4);
+    PeerKeys::click (library, { 30, 5 });
+    ASSERT_TRUE (library.hasKeyboardFocus (false));
+    ASSERT_EQ (library.getSelectedRow(), 0);
+
+    PeerKeys::press (win, K::downKey);
+    PeerKeys::press (win, K::downKey);
+    EXPECT_EQ (library.getSelectedRow(), 2);
+    PeerKeys::press (win, K::upKey);
+    EXPECT_EQ (library.getSelectedRow(), 1);
+    EXPECT_EQ (presets.getSelectedRow(), presetStart);
+
+    PeerKeys::press (win, K::escapeKey);
+    EXPECT_FALSE (win.isVisible());
+
+    getDefaultLibraryFile().deleteFile();
+}
+
+//==============================================================================
+// A note a computer key holds ends, on the channel it started on, however the
+// key's strip loses it.
+TEST_F (EditorKeysTest, AHeldComputerKeyNoteEndsWhenTheKeysGoElsewhere)
+{
+    struct Case { const char* name; std::function<void()> before, end; };
+    const Case cases[] =
+    {
+        { "a click on a program row", [this] { PeerKeys::press (window(), K::F6Key); },
+          [this] { clickRow (main().banksPanel->getGrid(), 3); } },
+        { "the host closing the editor's window", [] {}, [this] { closeEditor(); } },
+        { "the editor deleted in its window", [] {}, [this] { editor.reset(); } },
+        { "the computer keys switched off", [this] { PeerKeys::press (window(), K::F7Key); },
+          [this]
+          {
+              auto& keysSwitch = main().midiSetup->getComputerKeysSwitch();
+              PeerKeys::click (keysSwitch, { 4, keysSwitch.getHeight() / 2 });
+              EXPECT_EQ (device().getPreferenceByte (PreferencesLayout::computerKeysEnabled), 0);
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        if (editor == nullptr)
+            openEditor();
+
+        c.before();
+        link.syncInstrument();
+        link.instrument().clearReceived();
+
+        PeerKeys::shiftDown (window(), 'z');
+        ASSERT_EQ (notesSent(), std::vector<Bytes> { noteOn48 });
+        device().midiChannel = 3;     // a later channel change does not move the note-off
+
+        c.end();
+        EXPECT_EQ (notesSent(), (std::vector<Bytes> { noteOn48, noteOff48 }));
+        EXPECT_EQ (device().computerKeyNotes[48], 0);
+
+        closeEditor();
+        device().midiChannel = 1;
+        device().setPreferenceByte (PreferencesLayout::computerKeysEnabled, 1);
+    }
+}
+
+// PARAM's items scroll the front panel as F1-F4 do.
+TEST_F (EditorKeysTest, ParamItemsScrollTheFrontPanelToTheirSections)
+{
+    struct Case { const char* item; int scroll; };
+    const Case cases[] =
+    {
+        { "Poly Mode      F1", 0 },
+        { "Oscillators     F2", 351 },
+        { "Mixer            F3", 711 },
+        { "Filter            F4", 764 },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.item);
+        main().editorPanel->getHorizontalScrollBar()->setValue (500);
+        main().editorPanel->scrollToStep (500);
+
+        auto& param = *main().appBar->getCommandButtons()[4];
+        ASSERT_EQ (param.getText(), "PARAM");
+        PeerKeys::click (param, param.getLocalBounds().getCentre());
+        ASSERT_TRUE (MessageLoop::runUntil ([] { return ! ShownMenus::itemTexts().isEmpty(); }, 2000));
+        ASSERT_TRUE (ShownMenus::choose (c.item));
+        MessageLoop::runUntil ([] { return ShownMenus::itemTexts().isEmpty(); }, 2000);
+        MessageLoop::runFor (10);
+
+        EXPECT_EQ (scrollValue(), c.scroll);
+        EXPECT_EQ (main().editorPanel->getSurface()->getX(), -c.scroll);
+    }
+}
