@@ -1,15 +1,25 @@
 #include "engine/files/AtomicFileWrite.h"
 
+static constexpr const char* temporaryPrefix = ".qd";
+static constexpr const char* temporarySuffix = ".tmp";
+static constexpr int tagLength = 8;
+
+static juce::String hexOfLength (juce::uint32 value)
+{
+    return juce::String::toHexString ((juce::int64) value).paddedLeft ('0', tagLength);
+}
+
 // Distinct per process, so two hosts saving at once never share a temporary file.
 static const juce::String& processTag()
 {
-    static const juce::String tag = juce::String::toHexString (juce::Random::getSystemRandom().nextInt64());
+    static const juce::String tag = hexOfLength ((juce::uint32) juce::Random::getSystemRandom().nextInt());
     return tag;
 }
 
 juce::File temporaryFileFor (const juce::File& target)
 {
-    return target.getSiblingFile ("." + target.getFileName() + "." + processTag() + ".tmp");
+    const auto nameTag = hexOfLength ((juce::uint32) target.getFileName().hashCode());
+    return target.getSiblingFile (temporaryPrefix + processTag() + nameTag + temporarySuffix);
 }
 
 static bool writeWholeFile (const juce::File& file, const juce::MemoryBlock& bytes)
@@ -47,3 +57,4 @@ bool writeFileAtomically (const juce::File& target, const juce::MemoryBlock& byt
     temporary.deleteFile();
     return false;
 }
+

@@ -7,5 +7,6 @@
 // file is left as it was and false is returned.
 bool writeFileAtomically (const juce::File& target, const juce::MemoryBlock& bytes);
 
-// The temporary file this process uses for the target.
+// The temporary file this process uses for the target: a short name of fixed
+// length, so a target of any legal length can be written.
 juce::File temporaryFileFor (const juce::File& target);

@@ -139,3 +139,16 @@ TEST_F (SettingsFileIO, FolderInPlaceOfTheTargetIsLeftAlone)
     EXPECT_TRUE (target.isDirectory());
     EXPECT_FALSE (temporaryFileFor (target).exists());
 }
+
+TEST_F (SettingsFileIO, TargetNamesUpToTheLongestLegalNameCanBeWritten)
+{
+    for (const int length : { 200, 234, 250, 255 })
+    {
+        SCOPED_TRACE (length);
+        const auto longTarget = SettingsPaths::settingsFolder().getChildFile (juce::String::repeatedString ("n", length));
+
+        EXPECT_TRUE (writeFileAtomically (longTarget, blockOf ("long name")));
+        EXPECT_EQ (TestSettings::readFile (longTarget.getFileName()), blockOf ("long name"));
+        EXPECT_LT (temporaryFileFor (longTarget).getFileName().length(), 32);
+    }
+}
