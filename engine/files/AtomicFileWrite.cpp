@@ -58,3 +58,38 @@ bool writeFileAtomically (const juce::File& target, const juce::MemoryBlock& byt
     return false;
 }
 
+//==============================================================================
+static bool isHex (const juce::String& text)
+{
+    return text.isNotEmpty() && text.containsOnly ("0123456789abcdef");
+}
+
+// ".qd" and two tags of 8 hex digits, or the longer name earlier versions
+// used: "." + target name + "." + up to 16 hex digits + ".tmp".
+static bool hasTemporaryName (const juce::String& name)
+{
+    if (! name.startsWithChar ('.') || ! name.endsWith (temporarySuffix))
+        return false;
+
+    const auto stem = name.dropLastCharacters (4);
+
+    if (stem.startsWith (temporaryPrefix) && stem.length() == 3 + 2 * tagLength && isHex (stem.substring (3)))
+        return true;
+
+    const auto tag = stem.fromLastOccurrenceOf (".", false, false);
+    return stem.lastIndexOfChar ('.') > 1 && tag.length() <= 16 && isHex (tag);
+}
+
+void removeStaleTemporaryFiles (const juce::File& folder)
+{
+    const auto staleBefore = juce::Time::getCurrentTime() - juce::RelativeTime::minutes (1);
+
+    // A younger one may belong to a write still running in another instance.
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFiles))
+    {
+        const auto& file = entry.getFile();
+
+        if (hasTemporaryName (file.getFileName()) && ! file.isSymbolicLink() && entry.getModificationTime() < staleBefore)
+            file.deleteFile();
+    }
+}

@@ -10,3 +10,7 @@ bool writeFileAtomically (const juce::File& target, const juce::MemoryBlock& byt
 // The temporary file this process uses for the target: a short name of fixed
 // length, so a target of any legal length can be written.
 juce::File temporaryFileFor (const juce::File& target);
+
+// Removes temporary files of this system's naming that a write interrupted by
+// a crash left in the folder: those older than a minute.
+void removeStaleTemporaryFiles (const juce::File& folder);
