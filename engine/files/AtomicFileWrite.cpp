@@ -22,6 +22,17 @@ juce::File temporaryFileFor (const juce::File& target)
     return target.getSiblingFile (temporaryPrefix + processTag() + nameTag + temporarySuffix);
 }
 
+juce::File resolveLinkedFile (const juce::File& target)
+{
+    auto file = target;
+
+    // A bounded number of steps, so a loop of links ends.
+    for (int step = 0; step < 16 && file.isSymbolicLink(); ++step)
+        file = file.getLinkedTarget();
+
+    return file;
+}
+
 static bool writeWholeFile (const juce::File& file, const juce::MemoryBlock& bytes)
 {
     juce::FileOutputStream stream (file);
@@ -43,15 +54,17 @@ static bool writeWholeFile (const juce::File& file, const juce::MemoryBlock& byt
 
 bool writeFileAtomically (const juce::File& target, const juce::MemoryBlock& bytes)
 {
-    if (target.isDirectory() || target.getParentDirectory().createDirectory().failed())
+    const auto destination = resolveLinkedFile (target);
+
+    if (destination.isDirectory() || destination.getParentDirectory().createDirectory().failed())
         return false;
 
-    const auto temporary = temporaryFileFor (target);
+    const auto temporary = temporaryFileFor (destination);
 
     if (temporary.isDirectory())
         return false;
 
-    if (writeWholeFile (temporary, bytes) && temporary.replaceFileIn (target))
+    if (writeWholeFile (temporary, bytes) && temporary.replaceFileIn (destination))
         return true;
 
     temporary.deleteFile();

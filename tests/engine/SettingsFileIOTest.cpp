@@ -152,3 +152,19 @@ TEST_F (SettingsFileIO, TargetNamesUpToTheLongestLegalNameCanBeWritten)
         EXPECT_LT (temporaryFileFor (longTarget).getFileName().length(), 32);
     }
 }
+
+TEST_F (SettingsFileIO, ALinkIsWrittenThroughToItsTarget)
+{
+    const auto elsewhere = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("synced");
+    const auto linked = elsewhere.getChildFile ("real.dat");
+    ASSERT_TRUE (elsewhere.createDirectory().wasOk());
+    ASSERT_TRUE (SettingsPaths::settingsFolder().createDirectory().wasOk());
+    ASSERT_TRUE (linked.replaceWithText ("old"));
+    ASSERT_TRUE (linked.createSymbolicLink (target, true));
+
+    EXPECT_TRUE (writeFileAtomically (target, blockOf ("through the link")));
+
+    EXPECT_TRUE (target.isSymbolicLink());
+    EXPECT_EQ (linked.loadFileAsString(), "through the link");
+    elsewhere.deleteRecursively();
+}

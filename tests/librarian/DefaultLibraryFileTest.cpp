@@ -116,3 +116,28 @@ TEST_F (DefaultLibraryTest, ADamagedDefaultFileGivesAnEmptyLibrary)
     EXPECT_TRUE (f.list.defaultLibraryWriteFailed());
     EXPECT_EQ (f.list.getRecordCount(), 2);
 }
+
+TEST_F (DefaultLibraryTest, ALinkedDefaultFileIsWrittenThroughToItsTarget)
+{
+    const auto synced = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Synced");
+    const auto target = synced.getChildFile ("library.p5_l");
+    ASSERT_TRUE (synced.createDirectory().wasOk());
+    ASSERT_TRUE (SettingsPaths::settingsFolder().createDirectory().wasOk());
+    writeBytes (target, LibraryFileFormat::image (join ({ record (1) }).getData(), 128));
+    ASSERT_TRUE (target.createSymbolicLink (getDefaultLibraryFile(), true));
+
+    {
+        ListFixture f;
+        f.list.useDefaultLibraryFile (getDefaultLibraryFile());
+        f.list.addProgram ("Second", block (record (2)));
+        EXPECT_FALSE (f.list.defaultLibraryWriteFailed());
+    }
+
+    EXPECT_TRUE (getDefaultLibraryFile().isSymbolicLink());
+    EXPECT_EQ (target.getSize(), 13 + 2 * 128 + 13);
+
+    ListFixture restarted;
+    restarted.list.useDefaultLibraryFile (getDefaultLibraryFile());
+    EXPECT_EQ (restarted.list.getRecordCount(), 2);
+    synced.deleteRecursively();
+}
