@@ -1,9 +1,11 @@
 #include "engine/files/CappedFileRead.h"
+#include "engine/files/RegularFile.h"
 #include "engine/files/SettingsPaths.h"
 
 juce::MemoryBlock readWholeFileCapped (const juce::File& file, size_t maxBytes)
 {
-    if (! SettingsPaths::isPresent (file))
+    // A named pipe would block the reader, a device would never end.
+    if (! SettingsPaths::isPresent (file) || ! isRegularFile (file))
         return {};
 
     juce::FileInputStream stream (file);

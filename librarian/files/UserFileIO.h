@@ -14,6 +14,7 @@ namespace UserFileIO
         none,
         missing,        // no path, or nothing at the path
         isFolder,
+        notAFile,       // a named pipe, a device or the like
         tooLarge,
         unreadable,
         tooShort,       // refused by a reader: too short for its format
