@@ -110,6 +110,7 @@ private:
     SimpleLabel categoryLine;
 
     std::function<void (bool)> replaceAnswer;
+    juce::MemoryBlock promptedRecord;   // what the open delete or rename prompt names
     std::unique_ptr<ParDes> loadMenu;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibClass)

@@ -73,8 +73,7 @@ void LibClass::textMsgOk (int id, int type)
     }
     else if (id == LibraryPromptId::deleteRecord)
     {
-        if (list.hasValidSelection())
-            list.deleteSelected();
+        list.deleteRecord (list.getStore().indexOf (promptedRecord));
     }
     else if (id == LibraryPromptId::renameRecord)
     {

@@ -82,10 +82,16 @@ void StsFile::addProgram (const juce::String& name, const juce::MemoryBlock& byt
 
 void StsFile::deleteSelected()
 {
-    if (! hasValidSelection())
+    if (hasValidSelection())
+        deleteRecord (rows.selectedRecord);
+}
+
+void StsFile::deleteRecord (int n)
+{
+    if (store.record (n) == nullptr)
         return;
 
-    store.remove (rows.selectedRecord);
+    store.remove (n);
     libraryChanged();
     rebuildRows (rows.filterMode);
 }

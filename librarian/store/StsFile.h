@@ -37,6 +37,7 @@ public:
     // either way the program's row is selected when the filter shows it.
     void addProgram (const juce::String& name, const juce::MemoryBlock& bytes);
     void deleteSelected();
+    void deleteRecord (int n);
     void clearLibrary();
     void renameRecord (int n, const juce::String& name);
     void setRecordCategory (int n, int category);

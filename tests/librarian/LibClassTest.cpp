@@ -327,3 +327,34 @@ TEST (LibClass, CancelAtAnyPromptChangesNothing)
         EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r1, r2 }));
     }
 }
+
+TEST (LibClass, TheDeleteAndRenamePromptsActOnTheRecordTheyNamed)
+{
+    for (const auto button : { LibClass::deleteButton, LibClass::renameButton })
+    {
+        SCOPED_TRACE (button);
+        PageFixture f;
+        f.fill ({ r1, r2, r3 });
+        f.list().selectRow (0);
+        f.press (button);
+
+        // The arrow keys still move the selection while the prompt is open.
+        f.list().selectRowAndReveal (2);
+        ASSERT_EQ (f.list().getSelectedRecord(), 2);
+
+        if (button == LibClass::renameButton)
+            f.page->getPrompt()->nameField.setText ("Renamed");
+
+        f.answer (Answer::yes);
+
+        if (button == LibClass::deleteButton)
+        {
+            EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r2, r3 }));
+        }
+        else
+        {
+            EXPECT_EQ (f.list().getRecordName (0), "Renamed         ");
+            EXPECT_EQ (f.list().getRecordName (2), "Three           ");
+        }
+    }
+}
