@@ -96,6 +96,7 @@ private:
     void finishImport();
     void refreshFilter();
     TextInputCont& openPromptBox (bool withNameField);
+    void tellProblem (UserFileIO::Problem problem);
     void tellIfWriteFailed (bool written);
     void askBeforeReplacing (const juce::File& file, std::function<void (bool)> answer);
     void saveThen (std::function<void()> afterSaving);

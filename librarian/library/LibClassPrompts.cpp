@@ -46,6 +46,11 @@ void LibClass::askBeforeReplacing (const juce::File& file, std::function<void (b
     showMessage ("Replace " + file.getFileName() + "?", "YES", {}, "CANCEL", LibraryPromptId::replaceFile, 0);
 }
 
+void LibClass::tellProblem (UserFileIO::Problem problem)
+{
+    showMessage (UserFileIO::problemText (problem), {}, "OK", {}, LibraryPromptId::message, 0);
+}
+
 void LibClass::tellIfWriteFailed (bool written)
 {
     if (! written && list.lastProblem == UserFileIO::Problem::writeFailed)
