@@ -52,7 +52,8 @@ ReadResult readUserFile (const juce::File& file)
 
 bool writeUserFile (const juce::File& file, const juce::MemoryBlock& bytes)
 {
-    if (file.getFullPathName().isEmpty())
+    // What the readers would refuse is never written.
+    if (file.getFullPathName().isEmpty() || (juce::int64) bytes.getSize() > maxFileSize)
         return false;
 
     return writeFileAtomically (file, bytes);
@@ -71,6 +72,7 @@ juce::String problemText (Problem problem)
         case Problem::tooShort:     return "The file is too short to hold what it should.";
         case Problem::nothingFound: return "No program was found in the file.";
         case Problem::writeFailed:  return "The file could not be written.";
+        case Problem::tooLargeToSave: return "The library is too large to be saved.";
     }
 
     return {};

@@ -53,7 +53,8 @@ void LibClass::tellProblem (UserFileIO::Problem problem)
 
 void LibClass::tellIfWriteFailed (bool written)
 {
-    if (! written && list.lastProblem == UserFileIO::Problem::writeFailed)
+    if (! written && (list.lastProblem == UserFileIO::Problem::writeFailed
+                      || list.lastProblem == UserFileIO::Problem::tooLargeToSave))
         showMessage (UserFileIO::problemText (list.lastProblem), {}, "OK", {}, LibraryPromptId::message, 0);
 }
 

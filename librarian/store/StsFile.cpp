@@ -1,6 +1,7 @@
 #include "librarian/store/StsFile.h"
 #include "engine/programs/DZR_Program.h"
 #include "engine/programs/ProgramRecord.h"
+#include "librarian/files/LibraryFileFormat.h"
 #include "librarian/store/DefaultLibraryFile.h"
 
 StsFile::StsFile()
@@ -130,6 +131,11 @@ void StsFile::commitPending (bool append)
 
     libraryChanged();
     rebuildRows (0);
+}
+
+bool StsFile::fitsLibraryFile (size_t recordBytes)
+{
+    return (juce::int64) (recordBytes + 2 * LibraryFileFormat::tagSize) <= UserFileIO::maxFileSize;
 }
 
 void StsFile::useDefaultLibraryFile (const juce::File& file)

@@ -58,8 +58,12 @@ public:
     bool importLibraryFileFrom (const juce::File& file);
 
     // ---- library files
+    // The readers refuse files over UserFileIO::maxFileSize: a library of
+    // more records (524,288 or more) is never written.
+    static bool fitsLibraryFile (size_t recordBytes);
     juce::MemoryBlock buildLibraryImage() const;
-    // Nothing is written for an empty library; false when nothing was written.
+    // Nothing is written for an empty library; false when nothing was written
+    // (lastProblem says why).
     bool writeLibraryFile (const juce::File& file);
     // The save dialog ("Untitled"), then writeLibraryFile; done gets whether a
     // file was written. Cancelled, empty or failed saves all give false.
