@@ -68,7 +68,7 @@ LibClass::~LibClass()
 {
     // The default file follows the library; one more try when the last write failed.
     if (list.defaultLibraryWriteFailed())
-        DefaultLibraryFile::store (getDefaultLibraryFile(), list.getStore());
+        list.saveDefaultLibrary();
 }
 
 void LibClass::makeButtons()

@@ -3,6 +3,7 @@
 #include "engine/programs/ProgramRecord.h"
 #include "librarian/files/LibraryFileFormat.h"
 #include "librarian/store/DefaultLibraryFile.h"
+#include "librarian/store/LibraryMerge.h"
 
 StsFile::StsFile()
     : ProgramListView (242)
@@ -78,7 +79,7 @@ void StsFile::addProgram (const juce::String& name, const juce::MemoryBlock& byt
         libraryChanged();
 
     rebuildRows (rows.filterMode);
-    selectRecordRow (added ? store.size() - 1 : existing);
+    selectRecordRow (store.indexOf (block));
 }
 
 void StsFile::deleteSelected()
@@ -141,12 +142,39 @@ bool StsFile::fitsLibraryFile (size_t recordBytes)
 void StsFile::useDefaultLibraryFile (const juce::File& file)
 {
     defaultFile = file;
-    const auto records = DefaultLibraryFile::readRecords (file);
+    const auto contents = DefaultLibraryFile::read (file);
+    auto* records = static_cast<const juce::uint8*> (contents.records.getData());
+    defaultBaseline.assign (records, records + contents.records.getSize());
 
-    if (! records.isEmpty())
-        store.replaceWith (records.getData(), records.getSize());
+    if (! contents.records.isEmpty())
+        store.replaceWith (contents.records.getData(), contents.records.getSize());
 
     rebuildRows (0);
+}
+
+bool StsFile::saveDefaultLibrary()
+{
+    // Other library pages, in this process or another, write the same file.
+    juce::InterProcessLock otherPages ("QuendrelVoxletLibrary");
+    otherPages.enter (2000);   // a lock that cannot be had must not cost the save
+
+    const auto current = DefaultLibraryFile::read (defaultFile);
+    const auto merged = LibraryMerge::merge (current.records, defaultBaseline, store.bytes());
+
+    if (merged.size() != store.bytes().size())
+        store.replaceWith (merged.data(), merged.size());
+
+    if (! fitsLibraryFile (merged.size()))
+    {
+        lastProblem = UserFileIO::Problem::tooLargeToSave;
+        return false;
+    }
+
+    if (! DefaultLibraryFile::write (defaultFile, merged))
+        return false;
+
+    defaultBaseline = merged;
+    return true;
 }
 
 void StsFile::libraryChanged()
@@ -154,5 +182,16 @@ void StsFile::libraryChanged()
     if (defaultFile == juce::File())
         return;
 
-    defaultFileFailed = ! DefaultLibraryFile::store (defaultFile, store);
+    const auto recordsBefore = store.size();
+    defaultFileFailed = ! saveDefaultLibrary();
+
+    if (store.size() == recordsBefore)
+        return;
+
+    // Records another page added are shown too; the selection stays on its record.
+    const auto selected = rows.selectedRecord;
+    rows.rebuild (store, rows.filterMode);
+    rows.select (rows.rowOfRecord (selected));
+    repaint();
+    countCategories();
 }

@@ -72,8 +72,13 @@ public:
     // ---- the default library file
     // Reads the file (the library takes its records when it holds any), shows
     // the rows and counts, and from then on keeps the file equal to the library.
+    // The file is re-read before each write: records other pages added since
+    // are kept (and shown here too).
     void useDefaultLibraryFile (const juce::File& file);
     bool defaultLibraryWriteFailed() const { return defaultFileFailed; }
+    // Writes the library to the default file, merged as above; false when it
+    // was not written.
+    bool saveDefaultLibrary();
 
     // ---- record access
     bool libraryContains (const juce::MemoryBlock& program) const  { return store.libraryContains (program); }
@@ -124,6 +129,7 @@ private:
     std::array<int, RecordStore::numCountedCategories> categoryCounts {};
 
     juce::File defaultFile;
+    std::vector<juce::uint8> defaultBaseline;   // the file's records as last read or written
     bool defaultFileFailed = false;
     std::unique_ptr<FileMan> fileMan;
 

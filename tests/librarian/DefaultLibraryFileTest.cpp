@@ -141,3 +141,46 @@ TEST_F (DefaultLibraryTest, ALinkedDefaultFileIsWrittenThroughToItsTarget)
     EXPECT_EQ (restarted.list.getRecordCount(), 2);
     synced.deleteRecursively();
 }
+
+// Two library pages on one settings folder, as two plug-in instances have.
+TEST_F (DefaultLibraryTest, TwoPagesOnOneLibraryKeepEachOthersRecords)
+{
+    {
+        ListFixture a, b;
+        a.list.useDefaultLibraryFile (getDefaultLibraryFile());
+        b.list.useDefaultLibraryFile (getDefaultLibraryFile());
+
+        a.list.importRecords (join ({ record (1), record (2), record (3) }), 0);
+        a.list.commitPending (true);
+        b.list.addProgram ("Four", block (record (4)));
+        EXPECT_EQ (b.list.getRecordCount(), 4);   // A's records are shown on B too
+        EXPECT_EQ (b.list.getSelectedRecord(), 0);
+
+        // A removes one of its own records: it stays removed, B's record stays.
+        a.list.deleteRecord (0);
+        EXPECT_EQ (a.list.getRecordCount(), 3);
+    }
+
+    ListFixture restarted;
+    restarted.list.useDefaultLibraryFile (getDefaultLibraryFile());
+    ASSERT_EQ (restarted.list.getRecordCount(), 3);
+    EXPECT_BYTES (restarted.list.getLibraryRecord (0), block (record (2)));
+    EXPECT_BYTES (restarted.list.getLibraryRecord (1), block (record (3)));
+    EXPECT_EQ (restarted.list.getRecordName (2), "Four            ");
+}
+
+TEST_F (DefaultLibraryTest, ClearingAnEmptyViewKeepsTheRecordsAnotherPageAdded)
+{
+    ListFixture a, b;
+    a.list.useDefaultLibraryFile (getDefaultLibraryFile());
+    b.list.useDefaultLibraryFile (getDefaultLibraryFile());
+    a.fill (3);
+
+    b.list.clearLibrary();
+
+    EXPECT_EQ (DefaultLibraryFile::readRecords (getDefaultLibraryFile()).getSize(), 3u * 128u);
+
+    // Clearing what it has seen does clear it.
+    b.list.clearLibrary();
+    EXPECT_FALSE (getDefaultLibraryFile().exists());
+}
