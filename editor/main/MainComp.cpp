@@ -79,6 +79,9 @@ void MainComp::createChildren()
     keyboard->setAlwaysOnTop (true);
     keyboard->setVisible (true);
 
+    if (! deviceModel.getUnreadableFiles().isEmpty())
+        showStatusText (offLineText);
+
     keepSizeRule();
 
     // A scale no layout can have saved (the fresh preferences hold 0.001) reads as 1.

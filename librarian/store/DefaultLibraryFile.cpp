@@ -14,9 +14,12 @@ namespace DefaultLibraryFile
 {
 Contents read (const juce::File& file)
 {
+    using Problem = UserFileIO::Problem;
     auto result = UserFileIO::readUserFile (file);
 
     Contents contents;
+    contents.unreadable = result.problem == Problem::notAFile || result.problem == Problem::tooLarge
+                       || result.problem == Problem::unreadable;
     contents.records = LibraryFileFormat::records (result.bytes);
     return contents;
 }

@@ -13,6 +13,9 @@ namespace DefaultLibraryFile
     struct Contents
     {
         juce::MemoryBlock records;
+        // There, but not read: not a plain file, not opened or too large. Such
+        // a file is never written over or removed.
+        bool unreadable = false;
     };
 
     // The records the file holds; none when it is missing or holds none.

@@ -143,6 +143,7 @@ void StsFile::useDefaultLibraryFile (const juce::File& file)
 {
     defaultFile = file;
     const auto contents = DefaultLibraryFile::read (file);
+    defaultFileUnreadable = contents.unreadable;
     auto* records = static_cast<const juce::uint8*> (contents.records.getData());
     defaultBaseline.assign (records, records + contents.records.getSize());
 
@@ -159,6 +160,11 @@ bool StsFile::saveDefaultLibrary()
     otherPages.enter (2000);   // a lock that cannot be had must not cost the save
 
     const auto current = DefaultLibraryFile::read (defaultFile);
+    defaultFileUnreadable = current.unreadable;
+
+    if (current.unreadable)
+        return false;
+
     const auto merged = LibraryMerge::merge (current.records, defaultBaseline, store.bytes());
 
     if (merged.size() != store.bytes().size())

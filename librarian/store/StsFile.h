@@ -73,9 +73,11 @@ public:
     // Reads the file (the library takes its records when it holds any), shows
     // the rows and counts, and from then on keeps the file equal to the library.
     // The file is re-read before each write: records other pages added since
-    // are kept (and shown here too).
+    // are kept (and shown here too). A file that is there but cannot be read
+    // is never written over; the library then starts empty.
     void useDefaultLibraryFile (const juce::File& file);
     bool defaultLibraryWriteFailed() const { return defaultFileFailed; }
+    bool defaultLibraryUnreadable() const  { return defaultFileUnreadable; }
     // Writes the library to the default file, merged as above; false when it
     // was not written.
     bool saveDefaultLibrary();
@@ -130,7 +132,7 @@ private:
 
     juce::File defaultFile;
     std::vector<juce::uint8> defaultBaseline;   // the file's records as last read or written
-    bool defaultFileFailed = false;
+    bool defaultFileFailed = false, defaultFileUnreadable = false;
     std::unique_ptr<FileMan> fileMan;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsFile)
