@@ -160,7 +160,8 @@ TEST (StsFileFiles, ALibraryTooLargeToBeReadIsNeverWritten)
     auto* bytes = static_cast<juce::uint8*> (records.getData());
 
     for (int n = 0; n <= largestReadable; ++n)
-        juce::ByteOrder::writeBigEndianInt (bytes + (size_t) n * 128, (juce::uint32) n);
+        for (int k = 0; k < 3; ++k)
+            bytes[(size_t) n * 128 + (size_t) k] = (juce::uint8) (n >> (8 * k));
 
     ListFixture f;
     f.list.importRecords (records, 0);
