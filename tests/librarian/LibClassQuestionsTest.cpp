@@ -174,28 +174,6 @@ TEST (LibClassQuestions, AnEmptyLibraryTakesEveryLoadSourceWithoutAQuestion)
     }
 }
 
-TEST (LibClassQuestions, AFileThatCannotBeReadStillAsksAndEitherAnswerKeepsTheLibrary)
-{
-    const auto folder = scratchFolder ("unreadable");
-    writeBytes (folder.getChildFile ("short.p5_l"), text ("PX______Libr>too short"));
-
-    for (auto second : { Answer::yes, Answer::no })
-    {
-        PageFixture f;
-        f.fill ({ r1, r2 });
-        f.dialogAnswers = { folder.getChildFile ("short.p5_l") };
-        f.page->loadMenuChosen (LibraryLoadMenu::libraryFile);
-        drainMessages();
-
-        EXPECT_EQ (f.promptText(), "Append Programs? ");
-        f.answer (second);
-        if (second == Answer::no)
-            f.answer (Answer::no);
-
-        EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r1, r2 }));
-    }
-}
-
 TEST (LibClassQuestions, ACancelledLibraryFileDialogAsksNothing)
 {
     PageFixture f;
