@@ -83,6 +83,9 @@ void MainComp::createChildren()
     keyboard->setAlwaysOnTop (true);
     keyboard->setVisible (true);
 
+    if (! deviceModel.getUnreadableFiles().isEmpty())
+        showStatusText (offLineText);
+
     keepSizeRule();
 
     deviceModel.keyboardScale = SavedGeometry::keyboardScale (deviceModel.getPreferenceInt (PreferencesLayout::keyboardScale));

@@ -1,4 +1,5 @@
 #include "editor/main/MainComp.h"
+#include "engine/files/UnreadableFilesNotice.h"
 
 #include "controls/grid/StsGrid.h"
 #include "controls/keyboard/KeyBrd.h"
@@ -80,7 +81,8 @@ void MainComp::handleMidiEventCode (int code)
 
 void MainComp::showStatusText (const juce::String& text)
 {
-    keyboard->setStatusText (text);
+    const auto notice = unreadableFilesNotice (deviceModel.getUnreadableFiles());
+    keyboard->setStatusText (notice.isEmpty() ? text : text + "   " + notice);
 
     if (midiSetupOpen && midiSetup != nullptr)
     {

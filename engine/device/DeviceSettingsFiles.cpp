@@ -46,7 +46,9 @@ void MidiCntrState::loadOrSavePreferences (int mode)
         return;
     }
 
-    const auto bytes = readWholeFileCapped (file, SettingsPaths::maxFileSize);
+    const auto read = readFileCapped (file, SettingsPaths::maxFileSize);
+    noteFileReadable (file, ! read.unreadable);
+    const auto& bytes = read.bytes;
     auto loaded = PreferencesBlock::fromFileBytes (bytes);
     auto block = loaded.has_value() ? std::move (*loaded) : PreferencesBlock::fresh();
     savedPreferences = loaded.has_value() ? bytes : block;
@@ -59,14 +61,16 @@ using MergeFunction = juce::MemoryBlock (*) (const juce::MemoryBlock& file, cons
                                               const juce::MemoryBlock& ours);
 
 // Writes ours merged over the file's current bytes; ours then becomes the baseline.
+// A file that is there but cannot be read is left as it is.
 static bool writeMerged (const juce::File& file, juce::MemoryBlock& baseline, const juce::MemoryBlock& ours,
-                         MergeFunction merge)
+                         MergeFunction merge, bool& unreadable)
 {
     return withSettingsFilesLocked ([&]
     {
-        const auto current = readWholeFileCapped (file, SettingsPaths::maxFileSize);
+        const auto current = readFileCapped (file, SettingsPaths::maxFileSize);
+        unreadable = current.unreadable;
 
-        if (! writeFileAtomically (file, merge (current, baseline, ours)))
+        if (unreadable || ! writeFileAtomically (file, merge (current.bytes, baseline, ours)))
             return false;
 
         baseline = ours;
@@ -76,12 +80,28 @@ static bool writeMerged (const juce::File& file, juce::MemoryBlock& baseline, co
 
 bool MidiCntrState::writePreferencesMerged()
 {
-    return writeMerged (getPreferencesFile(), savedPreferences, getPreferencesCopy(), SettingsMerge::mergePreferences);
+    auto unreadable = false;
+    const auto written = writeMerged (getPreferencesFile(), savedPreferences, getPreferencesCopy(),
+                                      SettingsMerge::mergePreferences, unreadable);
+    noteFileReadable (getPreferencesFile(), ! unreadable);
+    return written;
 }
 
 bool MidiCntrState::writeGroupStoreMerged()
 {
-    return writeMerged (getBankStoreFile(), savedGroupStore, buildGroupStore(), SettingsMerge::mergeGroupStore);
+    auto unreadable = false;
+    const auto written = writeMerged (getBankStoreFile(), savedGroupStore, buildGroupStore(),
+                                      SettingsMerge::mergeGroupStore, unreadable);
+    noteFileReadable (getBankStoreFile(), ! unreadable);
+    return written;
+}
+
+void MidiCntrState::noteFileReadable (const juce::File& file, bool readable)
+{
+    if (readable)
+        unreadableFiles.removeString (file.getFileName());
+    else
+        unreadableFiles.addIfNotAlreadyThere (file.getFileName());
 }
 
 bool MidiCntrState::saveSettings()
@@ -181,9 +201,11 @@ void MidiCntrState::loadLatencySettings()
 }
 
 //==============================================================================
-juce::MemoryBlock MidiCntrState::readGroupStore() const
+juce::MemoryBlock MidiCntrState::readGroupStore()
 {
-    return readWholeFileCapped (getBankStoreFile(), SettingsPaths::maxFileSize);
+    auto read = readFileCapped (getBankStoreFile(), SettingsPaths::maxFileSize);
+    noteFileReadable (getBankStoreFile(), ! read.unreadable);
+    return std::move (read.bytes);
 }
 
 juce::MemoryBlock MidiCntrState::buildGroupStore() const

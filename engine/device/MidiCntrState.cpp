@@ -1,5 +1,6 @@
 #include "engine/device/MidiCntrState.h"
 #include "engine/device/ComputerKeyNotes.h"
+#include "engine/files/AtomicFileWrite.h"
 #include "engine/files/LatencySettings.h"
 #include "engine/files/PreferencesLayout.h"
 
@@ -37,6 +38,7 @@ void MidiCntrState::createBanks()
     preferences.setSize (PreferencesLayout::blockSize, true);
     heldNotes.assign (128, 0);
 
+    removeStaleTemporaryFiles (getSettingsFolder());
     loadOrSavePreferences (0);
 
     const auto channel = getPreferenceByte (PreferencesLayout::midiChannel);

@@ -136,7 +136,7 @@ public:
     void setLatencySettings (int mode, const juce::Array<int>& delays);
     void loadLatencySettings();
 
-    juce::MemoryBlock readGroupStore() const;
+    juce::MemoryBlock readGroupStore();
     juce::MemoryBlock buildGroupStore() const;
     void saveGroupStore();
     void fillGroupsFromStore (const juce::MemoryBlock& store);
@@ -148,6 +148,11 @@ public:
 
     // How long the settings wait after a change before they are saved by themselves.
     void setSettingsSaveDelay (int milliseconds);
+
+    // The names of the settings files that are there but could not be read when
+    // last loaded or saved. This session then uses defaults for them, and never
+    // writes over them (message thread).
+    const juce::StringArray& getUnreadableFiles() const noexcept   { return unreadableFiles; }
 
     void loadOrSavePortSettings (int mode);
     void readPortSettings();
@@ -226,7 +231,7 @@ public:
     Envel* filterEnvelopeDisplay = nullptr;
     Envel* amplifierEnvelopeDisplay = nullptr;
     juce::String statusText;
-    std::array<juce::uint8, 128> computerKeyNotes {};     // per note: 0, or 1 + the semitone of the key holding it
+    std::array<juce::uint8, 128> computerKeyNotes {};     // per note: 0, or the channel (top four bits) and 1 + the semitone of the key holding it
     juce::CriticalSection deviceLock;
     std::vector<juce::uint8> heldNotes;
     StsResor sharedImages;
@@ -245,10 +250,12 @@ private:
     void keepNoteForHost (const juce::MidiMessage& message);
     bool writePreferencesMerged();
     bool writeGroupStoreMerged();
+    void noteFileReadable (const juce::File& file, bool readable);
     void forwardToDevice (const juce::MidiMessage& message, int position, int delayMs, int rate);
     void sendParameterSelectThru (const juce::MidiMessage& message, int position, int delayMs, int rate);
 
     std::unique_ptr<SettingsAutoSave> settingsAutoSave;
+    juce::StringArray unreadableFiles;
     mutable juce::SpinLock preferencesLock;
     juce::CriticalSection nrpnLock;
 

@@ -3,9 +3,18 @@
 #include <juce_core/juce_core.h>
 
 // Writes the bytes to a temporary file next to the target, then renames it over
-// the target, creating missing folders on the way. When any step fails the old
+// the target, creating missing folders on the way. A target that is a symbolic
+// link is written through to the file it links to. When any step fails the old
 // file is left as it was and false is returned.
 bool writeFileAtomically (const juce::File& target, const juce::MemoryBlock& bytes);
 
-// The temporary file this process uses for the target.
+// The file a write to target replaces: target itself, or where its symbolic links lead.
+juce::File resolveLinkedFile (const juce::File& target);
+
+// The temporary file this process uses for the target: a short name of fixed
+// length, so a target of any legal length can be written.
 juce::File temporaryFileFor (const juce::File& target);
+
+// Removes temporary files of this system's naming that a write interrupted by
+// a crash left in the folder: those older than a minute.
+void removeStaleTemporaryFiles (const juce::File& folder);

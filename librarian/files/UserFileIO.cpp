@@ -1,5 +1,6 @@
 #include "librarian/files/UserFileIO.h"
 #include "engine/files/AtomicFileWrite.h"
+#include "engine/files/RegularFile.h"
 
 namespace UserFileIO
 {
@@ -10,6 +11,10 @@ static Problem problemBeforeReading (const juce::File& file)
 
     if (file.isDirectory())
         return Problem::isFolder;
+
+    // A named pipe would block the reader, a device would never end.
+    if (! isRegularFile (file))
+        return Problem::notAFile;
 
     if (file.getSize() > maxFileSize)
         return Problem::tooLarge;
@@ -47,7 +52,8 @@ ReadResult readUserFile (const juce::File& file)
 
 bool writeUserFile (const juce::File& file, const juce::MemoryBlock& bytes)
 {
-    if (file.getFullPathName().isEmpty())
+    // What the readers would refuse is never written.
+    if (file.getFullPathName().isEmpty() || (juce::int64) bytes.getSize() > maxFileSize)
         return false;
 
     return writeFileAtomically (file, bytes);
@@ -60,11 +66,13 @@ juce::String problemText (Problem problem)
         case Problem::none:         return {};
         case Problem::missing:      return "The file was not found.";
         case Problem::isFolder:     return "The chosen item is a folder, not a file.";
+        case Problem::notAFile:     return "The chosen item is not a regular file.";
         case Problem::tooLarge:     return "The file is too large to be read.";
         case Problem::unreadable:   return "The file could not be read.";
         case Problem::tooShort:     return "The file is too short to hold what it should.";
         case Problem::nothingFound: return "No program was found in the file.";
         case Problem::writeFailed:  return "The file could not be written.";
+        case Problem::tooLargeToSave: return "The library is too large to be saved.";
     }
 
     return {};

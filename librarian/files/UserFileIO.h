@@ -14,11 +14,13 @@ namespace UserFileIO
         none,
         missing,        // no path, or nothing at the path
         isFolder,
+        notAFile,       // a named pipe, a device or the like
         tooLarge,
         unreadable,
         tooShort,       // refused by a reader: too short for its format
         nothingFound,   // read, but no program in it
-        writeFailed
+        writeFailed,
+        tooLargeToSave  // the library's file would be larger than maxFileSize
     };
 
     struct ReadResult
@@ -32,7 +34,8 @@ namespace UserFileIO
     ReadResult readUserFile (const juce::File& file);
 
     // Writes the bytes atomically (temporary file, then replace); false when the
-    // file could not be written, the old file then kept as it was.
+    // file could not be written, the old file then kept as it was. More than
+    // maxFileSize bytes are never written: the readers would refuse them.
     bool writeUserFile (const juce::File& file, const juce::MemoryBlock& bytes);
 
     // The text a page shows for a problem; empty for none.

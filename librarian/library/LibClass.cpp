@@ -1,5 +1,7 @@
 #include "librarian/library/LibClass.h"
+#include "engine/files/UnreadableFilesNotice.h"
 #include "engine/parameters/ValueTexts.h"
+#include "engine/processor/VoxletAudioProcessor.h"
 #include "librarian/library/LibraryPromptId.h"
 #include "librarian/store/DefaultLibraryFile.h"
 #include "librarian/window/LibraryCommandId.h"
@@ -68,7 +70,7 @@ LibClass::~LibClass()
 {
     // The default file follows the library; one more try when the last write failed.
     if (list.defaultLibraryWriteFailed())
-        DefaultLibraryFile::store (getDefaultLibraryFile(), list.getStore());
+        list.saveDefaultLibrary();
 }
 
 void LibClass::makeButtons()
@@ -87,6 +89,14 @@ void LibClass::makeButtons()
 void LibClass::loadDefaultLibrary()
 {
     list.useDefaultLibraryFile (getDefaultLibraryFile());
+
+    auto unreadable = owner != nullptr ? owner->deviceModel.getUnreadableFiles() : juce::StringArray();
+
+    if (list.defaultLibraryUnreadable())
+        unreadable.add (getDefaultLibraryFile().getFileName());
+
+    if (! unreadable.isEmpty())
+        showMessage (unreadableFilesNotice (unreadable) + ".", {}, "OK", {}, LibraryPromptId::message, 0);
 }
 
 void LibClass::updateButtons()

@@ -96,7 +96,10 @@ private:
     void finishImport();
     void refreshFilter();
     TextInputCont& openPromptBox (bool withNameField);
+    void tellProblem (UserFileIO::Problem problem);
     void tellIfWriteFailed (bool written);
+    // The library grew past what its default file can hold.
+    void tellIfTooLargeToSave();
     void askBeforeReplacing (const juce::File& file, std::function<void (bool)> answer);
     void saveThen (std::function<void()> afterSaving);
 
@@ -110,6 +113,7 @@ private:
     SimpleLabel categoryLine;
 
     std::function<void (bool)> replaceAnswer;
+    juce::MemoryBlock promptedRecord;   // what the open delete or rename prompt names
     std::unique_ptr<ParDes> loadMenu;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibClass)

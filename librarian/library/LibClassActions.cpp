@@ -57,6 +57,7 @@ void LibClass::askRename()
 
     const auto record = list.getSelectedRecord();
     const auto name = list.getRecordName (record);
+    promptedRecord = list.getLibraryRecord (record);
     showPrompt ("Rename " + name + " " + ":", name, list.getStore().category (record),
                 "OK", "CANCEL", LibraryPromptId::renameRecord);
 }
@@ -65,9 +66,11 @@ void LibClass::renameSelected()
 {
     const auto text = prompt != nullptr ? prompt->getNameText() : juce::String();
 
-    if (text.isNotEmpty() && list.hasValidSelection())
+    // The record the prompt named, wherever the selection went since.
+    const auto record = list.getStore().indexOf (promptedRecord);
+
+    if (text.isNotEmpty() && record >= 0)
     {
-        const auto record = list.getSelectedRecord();
         list.renameRecord (record, text);
         list.setRecordCategory (record, prompt->getCategory());
         refreshFilter();
@@ -82,6 +85,7 @@ void LibClass::askDelete()
     if (list.getRowCount() < 1 || ! list.hasValidSelection())
         return;
 
+    promptedRecord = list.getLibraryRecord (list.getSelectedRecord());
     showMessage ("Delete " + list.getRecordName (list.getSelectedRecord()) + " " + " ?", "OK", {}, "CANCEL",
                  LibraryPromptId::deleteRecord, 0);
     updateButtons();

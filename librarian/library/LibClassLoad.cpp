@@ -65,8 +65,10 @@ void LibClass::importLibraryFile()
         if (safe == nullptr)
             return;
 
-        // A chosen file counts even when nothing could be read from it.
-        if (chosen)
+        // A file that gave nothing is told, and nothing is asked.
+        if (chosen && safe->list.getPendingCount() == 0 && safe->list.lastProblem != UserFileIO::Problem::none)
+            safe->tellProblem (safe->list.lastProblem);
+        else if (chosen)
             safe->finishImport();
 
         safe->updateButtons();

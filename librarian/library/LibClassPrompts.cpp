@@ -46,9 +46,21 @@ void LibClass::askBeforeReplacing (const juce::File& file, std::function<void (b
     showMessage ("Replace " + file.getFileName() + "?", "YES", {}, "CANCEL", LibraryPromptId::replaceFile, 0);
 }
 
+void LibClass::tellProblem (UserFileIO::Problem problem)
+{
+    showMessage (UserFileIO::problemText (problem), {}, "OK", {}, LibraryPromptId::message, 0);
+}
+
+void LibClass::tellIfTooLargeToSave()
+{
+    if (list.defaultLibraryWriteFailed() && list.lastProblem == UserFileIO::Problem::tooLargeToSave)
+        tellProblem (list.lastProblem);
+}
+
 void LibClass::tellIfWriteFailed (bool written)
 {
-    if (! written && list.lastProblem == UserFileIO::Problem::writeFailed)
+    if (! written && (list.lastProblem == UserFileIO::Problem::writeFailed
+                      || list.lastProblem == UserFileIO::Problem::tooLargeToSave))
         showMessage (UserFileIO::problemText (list.lastProblem), {}, "OK", {}, LibraryPromptId::message, 0);
 }
 
@@ -61,6 +73,7 @@ void LibClass::textMsgOk (int id, int type)
     if (id == LibraryPromptId::appendOrReplace && type == LibraryPromptId::appendType)
     {
         list.commitPending (true);
+        tellIfTooLargeToSave();
     }
     else if (id == LibraryPromptId::appendOrReplace && type == LibraryPromptId::saveType)
     {
@@ -73,8 +86,7 @@ void LibClass::textMsgOk (int id, int type)
     }
     else if (id == LibraryPromptId::deleteRecord)
     {
-        if (list.hasValidSelection())
-            list.deleteSelected();
+        list.deleteRecord (list.getStore().indexOf (promptedRecord));
     }
     else if (id == LibraryPromptId::renameRecord)
     {

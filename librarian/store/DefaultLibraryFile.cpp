@@ -2,6 +2,7 @@
 #include "librarian/store/RecordStore.h"
 #include "librarian/files/LibraryFileFormat.h"
 #include "librarian/files/UserFileIO.h"
+#include "engine/files/AtomicFileWrite.h"
 #include "engine/files/SettingsPaths.h"
 
 juce::File getDefaultLibraryFile()
@@ -11,17 +12,31 @@ juce::File getDefaultLibraryFile()
 
 namespace DefaultLibraryFile
 {
-juce::MemoryBlock readRecords (const juce::File& file)
+Contents read (const juce::File& file)
 {
-    return LibraryFileFormat::records (UserFileIO::readUserFile (file).bytes);
+    using Problem = UserFileIO::Problem;
+    auto result = UserFileIO::readUserFile (file);
+
+    Contents contents;
+    contents.unreadable = result.problem == Problem::notAFile || result.problem == Problem::tooLarge
+                       || result.problem == Problem::unreadable;
+    contents.records = LibraryFileFormat::records (result.bytes);
+    return contents;
 }
 
-bool store (const juce::File& file, const RecordStore& library)
+juce::MemoryBlock readRecords (const juce::File& file)
 {
-    if (library.isEmpty())
-        return ! file.existsAsFile() || file.deleteFile();
+    return read (file).records;
+}
 
-    const auto& bytes = library.bytes();
-    return UserFileIO::writeUserFile (file, LibraryFileFormat::image (bytes.data(), bytes.size()));
+bool write (const juce::File& file, const std::vector<juce::uint8>& records)
+{
+    if (records.empty())
+    {
+        const auto target = resolveLinkedFile (file);
+        return ! target.existsAsFile() || target.deleteFile();
+    }
+
+    return UserFileIO::writeUserFile (file, LibraryFileFormat::image (records.data(), records.size()));
 }
 }

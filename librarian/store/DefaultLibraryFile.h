@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
+#include <vector>
 
 class RecordStore;
 
@@ -9,10 +10,20 @@ juce::File getDefaultLibraryFile();
 
 namespace DefaultLibraryFile
 {
-    // The records the file holds; empty when it is missing or holds none.
+    struct Contents
+    {
+        juce::MemoryBlock records;
+        // There, but not read: not a plain file, not opened or too large. Such
+        // a file is never written over or removed.
+        bool unreadable = false;
+    };
+
+    // The records the file holds; none when it is missing or holds none.
+    Contents read (const juce::File& file);
     juce::MemoryBlock readRecords (const juce::File& file);
 
-    // Follows the library: written atomically while it holds a record, removed
-    // once it is empty. False when the file could not be written or removed.
-    bool store (const juce::File& file, const RecordStore& library);
+    // Written atomically while there is a record (through a symbolic link to
+    // its target), removed when there is none. False when the file could not
+    // be written or removed, or would be too large for the reader.
+    bool write (const juce::File& file, const std::vector<juce::uint8>& records);
 }

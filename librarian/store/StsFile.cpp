@@ -1,7 +1,9 @@
 #include "librarian/store/StsFile.h"
 #include "engine/programs/DZR_Program.h"
 #include "engine/programs/ProgramRecord.h"
+#include "librarian/files/LibraryFileFormat.h"
 #include "librarian/store/DefaultLibraryFile.h"
+#include "librarian/store/LibraryMerge.h"
 
 StsFile::StsFile()
     : ProgramListView (242)
@@ -77,15 +79,21 @@ void StsFile::addProgram (const juce::String& name, const juce::MemoryBlock& byt
         libraryChanged();
 
     rebuildRows (rows.filterMode);
-    selectRecordRow (added ? store.size() - 1 : existing);
+    selectRecordRow (store.indexOf (block));
 }
 
 void StsFile::deleteSelected()
 {
-    if (! hasValidSelection())
+    if (hasValidSelection())
+        deleteRecord (rows.selectedRecord);
+}
+
+void StsFile::deleteRecord (int n)
+{
+    if (store.record (n) == nullptr)
         return;
 
-    store.remove (rows.selectedRecord);
+    store.remove (n);
     libraryChanged();
     rebuildRows (rows.filterMode);
 }
@@ -126,15 +134,53 @@ void StsFile::commitPending (bool append)
     rebuildRows (0);
 }
 
+bool StsFile::fitsLibraryFile (size_t recordBytes)
+{
+    return (juce::int64) (recordBytes + 2 * LibraryFileFormat::tagSize) <= UserFileIO::maxFileSize;
+}
+
 void StsFile::useDefaultLibraryFile (const juce::File& file)
 {
     defaultFile = file;
-    const auto records = DefaultLibraryFile::readRecords (file);
+    const auto contents = DefaultLibraryFile::read (file);
+    defaultFileUnreadable = contents.unreadable;
+    auto* records = static_cast<const juce::uint8*> (contents.records.getData());
+    defaultBaseline.assign (records, records + contents.records.getSize());
 
-    if (! records.isEmpty())
-        store.replaceWith (records.getData(), records.getSize());
+    if (! contents.records.isEmpty())
+        store.replaceWith (contents.records.getData(), contents.records.getSize());
 
     rebuildRows (0);
+}
+
+bool StsFile::saveDefaultLibrary()
+{
+    // Other library pages, in this process or another, write the same file.
+    juce::InterProcessLock otherPages ("QuendrelVoxletLibrary");
+    otherPages.enter (2000);   // a lock that cannot be had must not cost the save
+
+    const auto current = DefaultLibraryFile::read (defaultFile);
+    defaultFileUnreadable = current.unreadable;
+
+    if (current.unreadable)
+        return false;
+
+    const auto merged = LibraryMerge::merge (current.records, defaultBaseline, store.bytes());
+
+    if (merged.size() != store.bytes().size())
+        store.replaceWith (merged.data(), merged.size());
+
+    if (! fitsLibraryFile (merged.size()))
+    {
+        lastProblem = UserFileIO::Problem::tooLargeToSave;
+        return false;
+    }
+
+    if (! DefaultLibraryFile::write (defaultFile, merged))
+        return false;
+
+    defaultBaseline = merged;
+    return true;
 }
 
 void StsFile::libraryChanged()
@@ -142,5 +188,16 @@ void StsFile::libraryChanged()
     if (defaultFile == juce::File())
         return;
 
-    defaultFileFailed = ! DefaultLibraryFile::store (defaultFile, store);
+    const auto recordsBefore = store.size();
+    defaultFileFailed = ! saveDefaultLibrary();
+
+    if (store.size() == recordsBefore)
+        return;
+
+    // Records another page added are shown too; the selection stays on its record.
+    const auto selected = rows.selectedRecord;
+    rows.rebuild (store, rows.filterMode);
+    rows.select (rows.rowOfRecord (selected));
+    repaint();
+    countCategories();
 }

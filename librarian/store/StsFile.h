@@ -37,6 +37,7 @@ public:
     // either way the program's row is selected when the filter shows it.
     void addProgram (const juce::String& name, const juce::MemoryBlock& bytes);
     void deleteSelected();
+    void deleteRecord (int n);
     void clearLibrary();
     void renameRecord (int n, const juce::String& name);
     void setRecordCategory (int n, int category);
@@ -57,8 +58,12 @@ public:
     bool importLibraryFileFrom (const juce::File& file);
 
     // ---- library files
+    // The readers refuse files over UserFileIO::maxFileSize: a library of
+    // more records (524,288 or more) is never written.
+    static bool fitsLibraryFile (size_t recordBytes);
     juce::MemoryBlock buildLibraryImage() const;
-    // Nothing is written for an empty library; false when nothing was written.
+    // Nothing is written for an empty library; false when nothing was written
+    // (lastProblem says why).
     bool writeLibraryFile (const juce::File& file);
     // The save dialog ("Untitled"), then writeLibraryFile; done gets whether a
     // file was written. Cancelled, empty or failed saves all give false.
@@ -67,8 +72,15 @@ public:
     // ---- the default library file
     // Reads the file (the library takes its records when it holds any), shows
     // the rows and counts, and from then on keeps the file equal to the library.
+    // The file is re-read before each write: records other pages added since
+    // are kept (and shown here too). A file that is there but cannot be read
+    // is never written over; the library then starts empty.
     void useDefaultLibraryFile (const juce::File& file);
     bool defaultLibraryWriteFailed() const { return defaultFileFailed; }
+    bool defaultLibraryUnreadable() const  { return defaultFileUnreadable; }
+    // Writes the library to the default file, merged as above; false when it
+    // was not written.
+    bool saveDefaultLibrary();
 
     // ---- record access
     bool libraryContains (const juce::MemoryBlock& program) const  { return store.libraryContains (program); }
@@ -119,7 +131,8 @@ private:
     std::array<int, RecordStore::numCountedCategories> categoryCounts {};
 
     juce::File defaultFile;
-    bool defaultFileFailed = false;
+    std::vector<juce::uint8> defaultBaseline;   // the file's records as last read or written
+    bool defaultFileFailed = false, defaultFileUnreadable = false;
     std::unique_ptr<FileMan> fileMan;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsFile)

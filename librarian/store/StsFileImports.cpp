@@ -128,6 +128,12 @@ bool StsFile::writeLibraryFile (const juce::File& file)
     if (store.isEmpty())
         return false;
 
+    if (! fitsLibraryFile (store.bytes().size()))
+    {
+        lastProblem = UserFileIO::Problem::tooLargeToSave;
+        return false;
+    }
+
     const auto written = UserFileIO::writeUserFile (file, buildLibraryImage());
     lastProblem = written ? UserFileIO::Problem::none : UserFileIO::Problem::writeFailed;
     return written;

@@ -7,6 +7,7 @@
 #include "controls/labels/StsLabel.h"
 #include "editor/settings/MIDI_Setup.h"
 #include "editor/toolbar/AppBar.h"
+#include "tests/support/SettingsFolder.h"
 
 namespace
 {
@@ -161,4 +162,25 @@ TEST_F (MainCompTest, StrayCodesAreIgnored)
     EXPECT_EQ (main().progressBox, nullptr);
     EXPECT_FALSE (device().transferActive.load());
     EXPECT_EQ (device().transferMode.load(), -1);
+}
+
+TEST_F (MainCompTest, StatusLineTellsOfASettingsFileThatCannotBeRead)
+{
+    processor.reset();
+    TestSettings::clear();
+    juce::MemoryBlock tooLarge ((size_t) (1 << 20) + 1, true);
+    TestSettings::writeFile ("Ph5_data.dat", tooLarge);
+    processor = std::make_unique<VoxletAudioProcessor>();
+
+    openEditor();
+    const auto notice = "Could not read Ph5_data.dat: defaults in use, file left unchanged";
+    EXPECT_EQ (main().keyboard->getStatusText(), juce::String ("OFF-LINE   ") + notice);
+
+    post (StateCode::GlobalsReceived);
+    EXPECT_EQ (main().keyboard->getStatusText(), juce::String ("HALVERN:  DORIZAR~5/10 ON-LINE   ") + notice);
+
+    closeEditor();
+    processor.reset();
+    EXPECT_EQ (TestSettings::readFile ("Ph5_data.dat"), tooLarge);
+    TestSettings::clear();
 }

@@ -139,3 +139,32 @@ TEST_F (SettingsFileIO, FolderInPlaceOfTheTargetIsLeftAlone)
     EXPECT_TRUE (target.isDirectory());
     EXPECT_FALSE (temporaryFileFor (target).exists());
 }
+
+TEST_F (SettingsFileIO, TargetNamesUpToTheLongestLegalNameCanBeWritten)
+{
+    for (const int length : { 200, 234, 250, 255 })
+    {
+        SCOPED_TRACE (length);
+        const auto longTarget = SettingsPaths::settingsFolder().getChildFile (juce::String::repeatedString ("n", length));
+
+        EXPECT_TRUE (writeFileAtomically (longTarget, blockOf ("long name")));
+        EXPECT_EQ (TestSettings::readFile (longTarget.getFileName()), blockOf ("long name"));
+        EXPECT_LT (temporaryFileFor (longTarget).getFileName().length(), 32);
+    }
+}
+
+TEST_F (SettingsFileIO, ALinkIsWrittenThroughToItsTarget)
+{
+    const auto elsewhere = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("synced");
+    const auto linked = elsewhere.getChildFile ("real.dat");
+    ASSERT_TRUE (elsewhere.createDirectory().wasOk());
+    ASSERT_TRUE (SettingsPaths::settingsFolder().createDirectory().wasOk());
+    ASSERT_TRUE (linked.replaceWithText ("old"));
+    ASSERT_TRUE (linked.createSymbolicLink (target, true));
+
+    EXPECT_TRUE (writeFileAtomically (target, blockOf ("through the link")));
+
+    EXPECT_TRUE (target.isSymbolicLink());
+    EXPECT_EQ (linked.loadFileAsString(), "through the link");
+    elsewhere.deleteRecursively();
+}

@@ -305,3 +305,33 @@ TEST_F (SettingsPersistence, LatencyReplacementNeverShowsAnotherDelay)
     EXPECT_EQ (older.load(), 0);
     EXPECT_GT (seenOn.load(), 0);
 }
+
+TEST_F (SettingsPersistence, StartRemovesTemporaryFilesLeftByACrash)
+{
+    const auto folder = TestSettings::folder();
+    const auto anHourAgo = juce::Time::getCurrentTime() - juce::RelativeTime::hours (1);
+    const auto leftOver = [&] (const juce::String& name, juce::Time modified)
+    {
+        TestSettings::writeFile (name, juce::MemoryBlock (4096, true));
+        folder.getChildFile (name).setLastModificationTime (modified);
+        return folder.getChildFile (name);
+    };
+
+    // A write cut short by a crash: the temporary file holds part of the bytes.
+    const auto interrupted = temporaryFileFor (folder.getChildFile (groupStoreName));
+    TestSettings::writeFile (interrupted.getFileName(), juce::MemoryBlock (1000, true));
+    interrupted.setLastModificationTime (anHourAgo);
+
+    const auto earlierNaming = leftOver (".p5plugst.dat.1f3a9c0b2d4e6f70.tmp", anHourAgo);
+    const auto otherWriteRunning = leftOver (".qd0123abcd89abcdef.tmp", juce::Time::getCurrentTime());
+    const auto notOurs = leftOver ("notes.tmp", anHourAgo);
+    const auto notOursHidden = leftOver (".notes.tmp", anHourAgo);
+
+    MidiCntrState device;
+
+    EXPECT_FALSE (interrupted.exists());
+    EXPECT_FALSE (earlierNaming.exists());
+    EXPECT_TRUE (otherWriteRunning.exists());
+    EXPECT_TRUE (notOurs.exists());
+    EXPECT_TRUE (notOursHidden.exists());
+}

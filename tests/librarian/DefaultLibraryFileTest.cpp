@@ -116,3 +116,71 @@ TEST_F (DefaultLibraryTest, ADamagedDefaultFileGivesAnEmptyLibrary)
     EXPECT_TRUE (f.list.defaultLibraryWriteFailed());
     EXPECT_EQ (f.list.getRecordCount(), 2);
 }
+
+TEST_F (DefaultLibraryTest, ALinkedDefaultFileIsWrittenThroughToItsTarget)
+{
+    const auto synced = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Synced");
+    const auto target = synced.getChildFile ("library.p5_l");
+    ASSERT_TRUE (synced.createDirectory().wasOk());
+    ASSERT_TRUE (SettingsPaths::settingsFolder().createDirectory().wasOk());
+    writeBytes (target, LibraryFileFormat::image (join ({ record (1) }).getData(), 128));
+    ASSERT_TRUE (target.createSymbolicLink (getDefaultLibraryFile(), true));
+
+    {
+        ListFixture f;
+        f.list.useDefaultLibraryFile (getDefaultLibraryFile());
+        f.list.addProgram ("Second", block (record (2)));
+        EXPECT_FALSE (f.list.defaultLibraryWriteFailed());
+    }
+
+    EXPECT_TRUE (getDefaultLibraryFile().isSymbolicLink());
+    EXPECT_EQ (target.getSize(), 13 + 2 * 128 + 13);
+
+    ListFixture restarted;
+    restarted.list.useDefaultLibraryFile (getDefaultLibraryFile());
+    EXPECT_EQ (restarted.list.getRecordCount(), 2);
+    synced.deleteRecursively();
+}
+
+// Two library pages on one settings folder, as two plug-in instances have.
+TEST_F (DefaultLibraryTest, TwoPagesOnOneLibraryKeepEachOthersRecords)
+{
+    {
+        ListFixture a, b;
+        a.list.useDefaultLibraryFile (getDefaultLibraryFile());
+        b.list.useDefaultLibraryFile (getDefaultLibraryFile());
+
+        a.list.importRecords (join ({ record (1), record (2), record (3) }), 0);
+        a.list.commitPending (true);
+        b.list.addProgram ("Four", block (record (4)));
+        EXPECT_EQ (b.list.getRecordCount(), 4);   // A's records are shown on B too
+        EXPECT_EQ (b.list.getSelectedRecord(), 0);
+
+        // A removes one of its own records: it stays removed, B's record stays.
+        a.list.deleteRecord (0);
+        EXPECT_EQ (a.list.getRecordCount(), 3);
+    }
+
+    ListFixture restarted;
+    restarted.list.useDefaultLibraryFile (getDefaultLibraryFile());
+    ASSERT_EQ (restarted.list.getRecordCount(), 3);
+    EXPECT_BYTES (restarted.list.getLibraryRecord (0), block (record (2)));
+    EXPECT_BYTES (restarted.list.getLibraryRecord (1), block (record (3)));
+    EXPECT_EQ (restarted.list.getRecordName (2), "Four            ");
+}
+
+TEST_F (DefaultLibraryTest, ClearingAnEmptyViewKeepsTheRecordsAnotherPageAdded)
+{
+    ListFixture a, b;
+    a.list.useDefaultLibraryFile (getDefaultLibraryFile());
+    b.list.useDefaultLibraryFile (getDefaultLibraryFile());
+    a.fill (3);
+
+    b.list.clearLibrary();
+
+    EXPECT_EQ (DefaultLibraryFile::readRecords (getDefaultLibraryFile()).getSize(), 3u * 128u);
+
+    // Clearing what it has seen does clear it.
+    b.list.clearLibrary();
+    EXPECT_FALSE (getDefaultLibraryFile().exists());
+}

@@ -174,28 +174,6 @@ TEST (LibClassQuestions, AnEmptyLibraryTakesEveryLoadSourceWithoutAQuestion)
     }
 }
 
-TEST (LibClassQuestions, AFileThatCannotBeReadStillAsksAndEitherAnswerKeepsTheLibrary)
-{
-    const auto folder = scratchFolder ("unreadable");
-    writeBytes (folder.getChildFile ("short.p5_l"), text ("PX______Libr>too short"));
-
-    for (auto second : { Answer::yes, Answer::no })
-    {
-        PageFixture f;
-        f.fill ({ r1, r2 });
-        f.dialogAnswers = { folder.getChildFile ("short.p5_l") };
-        f.page->loadMenuChosen (LibraryLoadMenu::libraryFile);
-        drainMessages();
-
-        EXPECT_EQ (f.promptText(), "Append Programs? ");
-        f.answer (second);
-        if (second == Answer::no)
-            f.answer (Answer::no);
-
-        EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r1, r2 }));
-    }
-}
-
 TEST (LibClassQuestions, ACancelledLibraryFileDialogAsksNothing)
 {
     PageFixture f;
@@ -226,5 +204,44 @@ TEST (LibClassQuestions, SavingOverAFileTheExtensionLedToAsksFirst)
         EXPECT_BYTES (UserFileIO::readUserFile (existing).bytes,
                       reply == Answer::yes ? libraryImage ({ r1 }) : text ("old"));
         EXPECT_FALSE (f.promptShowing());
+    }
+}
+
+TEST (LibClassQuestions, ALibraryFileThatCannotBeReadIsToldAndNothingIsAsked)
+{
+    const auto folder = scratchFolder ("unreadableLoads");
+    {
+        // Over the readers' cap without writing 64 MB: a sparse file.
+        juce::FileOutputStream out (folder.getChildFile ("huge.p5_l"));
+        ASSERT_TRUE (out.openedOk());
+        out.setPosition (UserFileIO::maxFileSize);
+        out.writeByte (1);
+    }
+    folder.getChildFile ("folder.p5_l").createDirectory();
+    writeBytes (folder.getChildFile ("short.p5_l"), juce::MemoryBlock (100, true));
+
+    struct Case { const char* name; const char* text; };
+    const Case cases[] =
+    {
+        { "huge.p5_l",    "The file is too large to be read. " },
+        { "folder.p5_l",  "The chosen item is a folder, not a file. " },
+        { "missing.p5_l", "The file was not found. " },
+        { "short.p5_l",   "The file is too short to hold what it should. " },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        PageFixture f;
+        f.fill ({ r1, r2 });
+        f.dialogAnswers = { folder.getChildFile (c.name) };
+        f.page->loadMenuChosen (LibraryLoadMenu::libraryFile);
+        drainMessages();
+
+        EXPECT_EQ (f.promptText(), c.text);
+        EXPECT_EQ (f.promptCaptions(), juce::StringArray ({ "OK" }));
+        EXPECT_TRUE (f.answer (Answer::no));   // the message's only button
+        EXPECT_FALSE (f.promptShowing());
+        EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r1, r2 }));
     }
 }

@@ -326,3 +326,66 @@ TEST (LibClass, CancelAtAnyPromptChangesNothing)
         EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r1, r2 }));
     }
 }
+
+TEST (LibClass, TheDeleteAndRenamePromptsActOnTheRecordTheyNamed)
+{
+    for (const auto button : { LibClass::deleteButton, LibClass::renameButton })
+    {
+        SCOPED_TRACE (button);
+        PageFixture f;
+        f.fill ({ r1, r2, r3 });
+        f.list().selectRow (0);
+        f.press (button);
+
+        // The arrow keys still move the selection while the prompt is open.
+        f.list().selectRowAndReveal (2);
+        ASSERT_EQ (f.list().getSelectedRecord(), 2);
+
+        if (button == LibClass::renameButton)
+            f.page->getPrompt()->nameField.setText ("Renamed");
+
+        f.answer (Answer::yes);
+
+        if (button == LibClass::deleteButton)
+        {
+            EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r2, r3 }));
+        }
+        else
+        {
+            EXPECT_EQ (f.list().getRecordName (0), "Renamed         ");
+            EXPECT_EQ (f.list().getRecordName (2), "Three           ");
+        }
+    }
+}
+
+// Tests run as root, so a permission does not stop the read: the default
+// library here is over the readers' cap, which they refuse unread.
+TEST (LibClass, ADefaultLibraryThatCannotBeReadIsToldAndNeverWrittenOver)
+{
+    PageFixture f;
+    f.page.reset();
+    const auto file = getDefaultLibraryFile();
+    {
+        juce::FileOutputStream out (file);
+        ASSERT_TRUE (out.openedOk());
+        out.write (libraryImage ({ r1 }).getData(), 13 + 128);
+        out.setPosition (UserFileIO::maxFileSize);
+        out.writeByte (7);
+    }
+    const auto size = file.getSize();
+
+    f.makePage();
+    EXPECT_EQ (f.promptText(), "Could not read default_Lib..p5_l: defaults in use, file left unchanged. ");
+    EXPECT_TRUE (f.answer (Answer::no));
+    EXPECT_EQ (f.list().getRecordCount(), 0);
+
+    f.fill ({ r2, r3 });
+    f.list().clearLibrary();
+    f.page.reset();
+
+    EXPECT_EQ (file.getSize(), size);
+    juce::FileInputStream in (file);
+    juce::MemoryBlock start;
+    in.readIntoMemoryBlock (start, 13 + 128);
+    EXPECT_BYTES (start, slice (libraryImage ({ r1 }), 0, 13 + 128));
+}

@@ -149,3 +149,37 @@ TEST (StsFileFiles, AWrittenLibraryLoadsBackByteForByte)
     g.list.commitPending (false);
     EXPECT_EQ (g.list.getStore().bytes(), f.list.getStore().bytes());
 }
+
+// The largest library the readers take is the largest one written.
+TEST (StsFileFiles, ALibraryTooLargeToBeReadIsNeverWritten)
+{
+    const auto folder = scratchFolder ("limit");
+    constexpr int largestReadable = 524287;   // 13 + 128 n + 13 bytes within 64 MiB
+
+    juce::MemoryBlock records ((size_t) (largestReadable + 1) * 128, true);
+    auto* bytes = static_cast<juce::uint8*> (records.getData());
+
+    for (int n = 0; n <= largestReadable; ++n)
+        for (int k = 0; k < 3; ++k)
+            bytes[(size_t) n * 128 + (size_t) k] = (juce::uint8) (n >> (8 * k));
+
+    ListFixture f;
+    f.list.importRecords (records, 0);
+    f.list.commitPending (false);
+    ASSERT_EQ (f.list.getRecordCount(), largestReadable + 1);
+
+    const auto tooLarge = folder.getChildFile ("TooLarge.p5_l");
+    EXPECT_FALSE (f.list.writeLibraryFile (tooLarge));
+    EXPECT_EQ (UserFileIO::problemText (f.list.lastProblem), "The library is too large to be saved.");
+    EXPECT_FALSE (tooLarge.exists());
+
+    f.list.selectRow (largestReadable);
+    f.list.deleteSelected();
+    const auto largest = folder.getChildFile ("Largest.p5_l");
+    EXPECT_TRUE (f.list.writeLibraryFile (largest));
+
+    ListFixture reader;
+    EXPECT_TRUE (reader.list.importLibraryFileFrom (largest));
+    EXPECT_EQ (reader.list.getPendingCount(), largestReadable);
+    largest.deleteFile();
+}

@@ -2,6 +2,12 @@
 #include "librarian/files/UserFileIO.h"
 #include "LibraryTestRecords.h"
 
+#include <atomic>
+#include <thread>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace LibraryTestRecords;
 using Problem = UserFileIO::Problem;
 
@@ -76,4 +82,43 @@ TEST (UserFileIO, EveryProblemHasATextAndNoneHasNone)
     for (auto p : { Problem::missing, Problem::isFolder, Problem::tooLarge, Problem::unreadable,
                     Problem::tooShort, Problem::nothingFound, Problem::writeFailed })
         EXPECT_FALSE (UserFileIO::problemText (p).isEmpty());
+}
+
+TEST (UserFileIO, OnlyRegularFilesAreRead)
+{
+    const auto pipe = scratchFolder ("pipe").getChildFile ("Bank.p5_l");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+
+    // Should a reader open the pipe, a writer lets it go after three seconds.
+    std::atomic<bool> finished { false };
+    std::thread writer ([&]
+    {
+        const auto until = juce::Time::getMillisecondCounter() + 3000;
+
+        while (! finished && juce::Time::getMillisecondCounter() < until)
+            juce::Thread::sleep (10);
+
+        while (! finished)
+        {
+            const auto fd = ::open (pipe.getFullPathName().toRawUTF8(), O_WRONLY | O_NONBLOCK);
+
+            if (fd >= 0)
+                ::close (fd);
+
+            juce::Thread::sleep (10);
+        }
+    });
+
+    const auto started = juce::Time::getMillisecondCounter();
+    const auto fromPipe = UserFileIO::readUserFile (pipe);
+    const auto waited = juce::Time::getMillisecondCounter() - started;
+    finished = true;
+    writer.join();
+
+    EXPECT_LT (waited, 1000u);
+    EXPECT_EQ (UserFileIO::problemText (fromPipe.problem), "The chosen item is not a regular file.");
+
+    const auto fromDevice = UserFileIO::readUserFile (juce::File ("/dev/zero"));
+    EXPECT_EQ (UserFileIO::problemText (fromDevice.problem), "The chosen item is not a regular file.");
+    EXPECT_EQ (fromDevice.bytes.getSize(), 0u);
 }
