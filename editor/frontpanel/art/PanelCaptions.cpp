@@ -111,7 +111,7 @@ namespace
             if (! box.contains (gap.getCentre()))
                 continue;
 
-            const auto height = PanelText::textHeight (s, titleHeight);
+            const auto height = PanelText::fittingHeight (t, s, titleHeight, t.height, bold);
 
             if (height <= titleHeight * s)
                 return gap;
@@ -150,7 +150,12 @@ namespace
         // The programmer numbers share the captions' font and rows.
         auto smallTexts = listOf (captions);
         smallTexts.insert (smallTexts.end(), std::begin (programmerNumbers), std::end (programmerNumbers));
-        PanelText::drawAll (g, smallTexts, s, 9.0f, bold);
+
+        // The eight numbers keep one size, that of the most crowded.
+        auto rooms = PanelText::roomAbove (smallTexts);
+        const auto numbers = rooms.end() - (std::ptrdiff_t) std::size (programmerNumbers);
+        std::fill (numbers, rooms.end(), *std::min_element (numbers, rooms.end()));
+        PanelText::drawAll (g, smallTexts, rooms, s, 9.0f, bold);
         PanelText::drawAll (g, listOf (globalLabels), s, 8.0f, plain);
     }
 

@@ -43,9 +43,11 @@ namespace
 
     constexpr Mark marks1to4[] = { { "1", 952, 186 }, { "2", 960, 141 }, { "3", 914, 141 }, { "4", 922, 186 } };
 
+    // Unlike the other texts the scale numbers keep the design's height: they
+    // sit closer together than any legible font would allow.
     juce::Font numberFont (float designHeight, float s)
     {
-        return Fonts::arialBlack (PanelText::textHeight (s, designHeight));
+        return Fonts::arialBlack (designHeight * s);
     }
 
     juce::Path pathOf (const Polyline& points, float s)

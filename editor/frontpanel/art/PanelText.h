@@ -22,22 +22,25 @@ namespace PanelText
 
     juce::Rectangle<int> scaledBox (const Box& box, float scale);
 
-    // The font height for texts of one design height at scale s: the design's
-    // height x s where that reads, else the smallest legible height. Texts of
-    // one row share it.
-    float textHeight (float scale, float designHeight);
+    // The font height for a text: the design's height x s where that reads,
+    // raised towards the smallest legible height only as far as the text,
+    // narrowed to 70 %, still fits its box and no higher than `room` (unscaled
+    // units to the next text above or below) allows.
+    float fittingHeight (const Box& box, float scale, float designHeight, int room, const FontOfHeight& font);
 
-    // Where a text of `height` pixels is drawn: its scaled box, widened about its
-    // anchor to the text narrowed to 70 %, and moved apart from a text stacked
-    // above or below it that the height would otherwise touch.
-    juce::Rectangle<int> placedBox (const Box& box, const std::vector<Box>& boxes, float scale, float height,
-                                    const juce::Font& font);
+    // Unscaled distance from each box to the nearest box stacked above or
+    // below it (overlapping it sideways and less than a box height away);
+    // the box's own height when none is.
+    std::vector<int> roomAbove (const std::vector<Box>& boxes);
 
-    // Draws each text at its height in its placed box, narrowed when it is
-    // wider than the box (an ellipsis only when narrowing is not enough).
+    // Draws each text in its scaled box at its fitting height, narrowed when
+    // it is wider than the box (an ellipsis only when narrowing is not enough).
     void drawAll (juce::Graphics& g, const std::vector<Box>& boxes, float scale, float designHeight, const FontOfHeight& font);
+    void drawAll (juce::Graphics& g, const std::vector<Box>& boxes, const std::vector<int>& rooms, float scale,
+                  float designHeight, const FontOfHeight& font);
 
-    // A scale number in the current font, centred on its box.
+    // A scale number at the design's height, centred on its box: "10" is
+    // wider than its box and would otherwise become an ellipsis.
     void drawNumber (juce::Graphics& g, const Box& box, float scale);
 
     constexpr float narrowest = 0.7f;
