@@ -3,18 +3,24 @@
 
 #include "HostState.h"
 #include "HostedPlugin.h"
-#include "engine/programs/FactoryPrograms.h"
 #include "engine/programs/ProgramNameCoding.h"
 
 // Loads the built Quendrel.vst3 through the framework's VST3 hosting, as a DAW does.
 namespace
 {
-juce::String factoryName (int program)
-{
-    const auto group = FactoryPrograms::factoryGroup (0);
-    const auto* name = group.data() + program * 128 + 65;
-    return ProgramNameCoding::decodeBytes (name, 16).trimEnd();
-}
+// The names of factory group 1, in slot order.
+const char* const factoryNames[40] = {
+    "It's a Dorizar 5", "After Ringer", "Forever Keys", "Funk Bass II",
+    "Formant Seraphim", "Velvet Horizon", "Copper Horns", "Glass Chimes",
+    "Round Bass", "Silk Strings", "Sync Sweeper", "Tine Piano",
+    "Pipe Dream", "Solo Sawtooth", "Hollow Choir", "Plucked Wire",
+    "Thunder Drum", "Orbit Station", "Fat Unison Lead", "Brass Section",
+    "Slow Motion Pad", "Stab Chord", "Wah Clav", "Sub Bass",
+    "Acid Line", "Baroque Pluck", "Warm Strings", "Synth Organ",
+    "Pulse Lead", "Crystal Bell", "Wind Noise", "Rubber Bass",
+    "Dream Sweep", "Bright Brass", "Tom Toms", "Night Voices",
+    "Electric Grand", "Sync Scream", "Space Harp", "Analog Ensemble",
+};
 
 }
 
@@ -42,7 +48,7 @@ TEST (RealHost, ExposesMidiAndTheFactoryPrograms)
     ASSERT_EQ (plugin.getNumPrograms(), 40);
 
     for (int i = 0; i < 40; ++i)
-        EXPECT_EQ (plugin.getProgramName (i), factoryName (i)) << "program " << i;
+        EXPECT_EQ (plugin.getProgramName (i), juce::String (factoryNames[i])) << "program " << i;
 }
 
 TEST (RealHost, PassesStereoAudioThroughUntouched)
