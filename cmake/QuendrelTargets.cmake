@@ -5,8 +5,8 @@ target_link_libraries(quendrel_juce
     PRIVATE
         juce::juce_audio_processors
         juce::juce_audio_devices
+        juce::juce_recommended_config_flags   # our targets take the build type's own flags
     PUBLIC
-        juce::juce_recommended_config_flags
         juce::pkgconfig_JUCE_IMG_LINUX_DEPS)   # Debian's framework decodes images with the system's libpng and libjpeg
 
 # The framework's X11 layer decodes its dragging-hand cursor with the
@@ -50,11 +50,7 @@ function(quendrel_add_library name folder)
         add_library(${name} INTERFACE)
     endif()
     quendrel_use_juce(${name})
-    # The system's own files share no file-local names, so they compile a
-    # dozen to a compiler run (tests and tools keep one file per run).
-    set_target_properties(${name} PROPERTIES
-        UNITY_BUILD ${QUENDREL_UNITY_BUILD}
-        UNITY_BUILD_BATCH_SIZE 12)
+    quendrel_unity_build(${name})
     set(link_args ${ARGN})
     if(NOT sources)
         list(TRANSFORM link_args REPLACE "^(PUBLIC|PRIVATE)$" "INTERFACE")
@@ -79,6 +75,21 @@ function(quendrel_use_juce name)
         VISIBILITY_INLINES_HIDDEN ON
         CXX_VISIBILITY_PRESET hidden)
     quendrel_precompile_framework(${name} ${ARGN})
+endfunction()
+
+# Our files share no file-local names, so a target's files compile a dozen to
+# a compiler run: each run pays for loading the framework's headers once.
+# A file's anonymous namespace is then shared with the others of its batch:
+# file-local names must differ between files, and a file-scope
+# `using namespace` reaches the files after it.
+function(quendrel_unity_build name)
+    set_target_properties(${name} PROPERTIES
+        UNITY_BUILD ${QUENDREL_UNITY_BUILD}
+        UNITY_BUILD_BATCH_SIZE 12)
+    if(QUENDREL_UNITY_BUILD)
+        # types of one file's anonymous namespace used by the next file's tests
+        target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()
 
 # The framework's headers cost most of every file's compile time: each target

@@ -9,7 +9,7 @@
 // the keyboard's status line.
 namespace
 {
-juce::Image snapshot (juce::Component& c)
+juce::Image renderOnBlack (juce::Component& c)
 {
     juce::Image image (juce::Image::ARGB, c.getWidth(), c.getHeight(), true);
     juce::Graphics g (image);
@@ -42,7 +42,7 @@ TEST (ControlPixels, TheWheelShowsTheFrameOfItsValue)
             g.drawImage (strip, 0, 0, 31, 112, c.stripX, 0, 55, 200);
         }
 
-        const auto shown = snapshot (wheel);
+        const auto shown = renderOnBlack (wheel);
         int differing = 0;
 
         for (int y = 0; y < 112; ++y)
@@ -58,9 +58,9 @@ TEST (ControlPixels, TheWheelsFramesDifferFromTheirNeighbours)
 {
     MidiCntrState device;
     WheelCnt wheel (&device, false, { 0.0f, 0.0f, 31.0f, 112.0f }, 60);
-    const auto at60 = snapshot (wheel);
+    const auto at60 = renderOnBlack (wheel);
     wheel.setValue (64, false);     // the next frame
-    const auto at64 = snapshot (wheel);
+    const auto at64 = renderOnBlack (wheel);
 
     int differing = 0;
 
@@ -102,9 +102,9 @@ TEST (ControlPixels, TheStatusLineIsRepaintedAndShowsTheText)
         EXPECT_TRUE (invalidated->all || invalidated->area.contains (c.line)) << invalidated->area.toString();
         keyboard.setCachedComponentImage (nullptr);
 
-        const auto withText = snapshot (keyboard);
+        const auto withText = renderOnBlack (keyboard);
         keyboard.setStatusText ({});
-        const auto without = snapshot (keyboard);
+        const auto without = renderOnBlack (keyboard);
         int inked = 0, elsewhere = 0;
 
         for (int y = 0; y < withText.getHeight(); ++y)

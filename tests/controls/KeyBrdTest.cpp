@@ -12,7 +12,7 @@ namespace
 {
 using ControlEmulator::Bytes;
 
-struct ChangeCounter : juce::ChangeListener
+struct KeyboardChanges : juce::ChangeListener
 {
     void changeListenerCallback (juce::ChangeBroadcaster*) override   { ++count; }
     int count = 0;
@@ -35,7 +35,7 @@ struct KeyBrdTest : ::testing::Test
 
     MidiCntrState device;
     std::unique_ptr<KeyBrd> keyboard;
-    ChangeCounter changes;
+    KeyboardChanges changes;
 };
 }
 

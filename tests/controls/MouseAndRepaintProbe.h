@@ -21,7 +21,11 @@ namespace ControlProbe
                                  &c, &c, now, position, now, 1, dragged);
     }
 
-    inline void press (juce::Component& c, int x, int y)   { c.mouseDown (mouseAt (c, x, y)); }
+    inline void press (juce::Component& c, int x, int y,
+                       juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+    {
+        c.mouseDown (mouseAt (c, x, y, false, mods));
+    }
     inline void drag (juce::Component& c, int x, int y)    { c.mouseDrag (mouseAt (c, x, y, true)); }
     inline void release (juce::Component& c, int x, int y) { c.mouseUp (mouseAt (c, x, y, false, {})); }
     inline void enter (juce::Component& c, int x, int y)   { c.mouseEnter (mouseAt (c, x, y, false, {})); }

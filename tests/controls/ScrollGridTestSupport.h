@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MouseAndRepaintProbe.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 // Driving the scroll bars and the program grid as a user does: mouse events from
@@ -22,10 +24,7 @@ inline juce::ModifierKeys leftButton()   { return juce::ModifierKeys (juce::Modi
 inline juce::ModifierKeys rightButton()  { return juce::ModifierKeys (juce::ModifierKeys::rightButtonModifier); }
 
 // A press, a drag and a release at (x, y), each from the press point given.
-inline void press (juce::Component& c, int x, int y, juce::ModifierKeys mods = leftButton())
-{
-    c.mouseDown (mouseEvent (c, { x, y }, { x, y }, mods));
-}
+using ControlProbe::press;
 
 inline void drag (juce::Component& c, juce::Point<int> from, int x, int y)
 {
@@ -79,20 +78,7 @@ inline juce::Image render (juce::Component& c, juce::Colour background)
     return image;
 }
 
-// Change messages received once the message loop has run.
-class ChangeCounter : public juce::ChangeListener
-{
-public:
-    explicit ChangeCounter (juce::ChangeBroadcaster& b) : broadcaster (b)  { broadcaster.addChangeListener (this); }
-    ~ChangeCounter() override                                              { broadcaster.removeChangeListener (this); }
-
-    void changeListenerCallback (juce::ChangeBroadcaster*) override        { ++count; }
-
-    int count = 0;
-
-private:
-    juce::ChangeBroadcaster& broadcaster;
-};
+using ControlProbe::ChangeCounter;
 
 // The change messages an action sends, delivered at once.
 template <typename Action>

@@ -7,9 +7,9 @@ using namespace ControlProbe;
 
 namespace
 {
-    struct Recorder : stsbutListener
+    struct ButtonRecorder : stsbutListener
     {
-        Recorder (std::vector<juce::String>& l, juce::String n) : log (l), name (std::move (n)) {}
+        ButtonRecorder (std::vector<juce::String>& l, juce::String n) : log (l), name (std::move (n)) {}
 
         void stsButClicked (StsBut* button, int id) override
         {
@@ -28,7 +28,7 @@ namespace
         StsButFixture() { button.setButtonBounds (5, 7, 60, 18, true); button.addListener (&recorder); }
 
         std::vector<juce::String> log;
-        Recorder recorder { log, "A" };
+        ButtonRecorder recorder { log, "A" };
         StsBut button { "Send", 42, StsBut::pictureStyle };
     };
 }
@@ -93,7 +93,7 @@ TEST_F (StsButFixture, ReleaseWithoutPressIsIgnored)
 
 TEST_F (StsButFixture, ListenersAreCalledLastAddedFirstAndOnlyOnce)
 {
-    Recorder b (log, "B");
+    ButtonRecorder b (log, "B");
     button.addListener (&b);
     button.addListener (&recorder);   // already there
     button.addListener (nullptr);

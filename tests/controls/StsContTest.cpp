@@ -17,7 +17,7 @@ constexpr int leftHalfParameter = 38;
 constexpr int rightHalfParameter = 42;
 constexpr int envelopeParameter = 44;
 
-struct ChangeCounter : juce::ChangeListener
+struct KnobChanges : juce::ChangeListener
 {
     void changeListenerCallback (juce::ChangeBroadcaster*) override   { ++count; }
     int count = 0;
@@ -186,7 +186,7 @@ TEST_F (StsContTest, ThreeWayHoldingAStrayValueTakesTheLastChosenValue)
 
 TEST_F (StsContTest, RightPressRequestsUntilTheNextLeftPress)
 {
-    ChangeCounter counter;
+    KnobChanges counter;
     auto knob = bound (knobParameter, 40);
     knob->addChangeListener (&counter);
 
@@ -212,7 +212,7 @@ TEST_F (StsContTest, EditsOfTheEnvelopeParametersSendAChangeMessage)
     for (const auto& [index, expected] : { std::pair { envelopeParameter, 1 }, std::pair { rightHalfParameter, 0 } })
     {
         SCOPED_TRACE (index);
-        ChangeCounter counter;
+        KnobChanges counter;
         auto control = bound (index, 0);
         control->addChangeListener (&counter);
         control->applyValue (1, true);

@@ -25,9 +25,9 @@ std::ostream& operator<< (std::ostream& os, const Event& e)
               << ", group " << e.group << "}";
 }
 
-struct Recorder : GridListener
+struct GridRecorder : GridListener
 {
-    Recorder (std::vector<Event>& logToUse, int idToUse) : log (logToUse), id (idToUse) {}
+    GridRecorder (std::vector<Event>& logToUse, int idToUse) : log (logToUse), id (idToUse) {}
 
     void gridEvent (StsGrid* grid) override
     {
@@ -102,7 +102,7 @@ protected:
     VoxletAudioProcessor processor;
     std::unique_ptr<StsGrid> grid;
     std::vector<Event> log;
-    Recorder first { log, 1 }, second { log, 2 };
+    GridRecorder first { log, 1 }, second { log, 2 };
 };
 }
 

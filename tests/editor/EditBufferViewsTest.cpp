@@ -1,4 +1,5 @@
 #include "tests/editor/MainCompTestSupport.h"
+#include "tests/editor/EditSurfaceControls.h"
 
 #include "controls/parameters/StsCont.h"
 #include "editor/banks/BankComp.h"
@@ -14,15 +15,6 @@
 // graphs) show it and follow each other; showing a program never changes it.
 namespace
 {
-    StsCont* controlOf (EditSurface& surface, int parameter)
-    {
-        for (auto* c : surface.getControls())
-            if (c->getParameterIndex() == parameter)
-                return c;
-
-        return nullptr;
-    }
-
     ByteArray randomProgram (juce::Random& random)
     {
         ByteArray bytes ((size_t) ProgramRecord::size);

@@ -2,6 +2,7 @@
 
 #include "controls/ControlEmulatorSupport.h"
 #include "controls/parameters/StsCont.h"
+#include "tests/editor/EditSurfaceControls.h"
 #include "editor/editbar/EditBar.h"
 #include "editor/editbar/EnvPanel.h"
 #include "editor/editbar/Envel.h"
@@ -16,15 +17,6 @@
 namespace
 {
 using ControlEmulator::Bytes;
-
-StsCont* controlOf (EditSurface& surface, int parameter)
-{
-    for (auto* c : surface.getControls())
-        if (c->getParameterIndex() == parameter)
-            return c;
-
-    return nullptr;
-}
 
 struct EditSurfaceEnvelopeTest : ::testing::Test
 {

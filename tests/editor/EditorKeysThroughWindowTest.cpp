@@ -377,7 +377,7 @@ TEST_F (EditorKeysTest, KeysWorkWhereverTheFocusIs)
 // click on a row of either list; the arrows move the list of the page shown.
 TEST_F (EditorKeysTest, LibrarianListsTakeArrowsAndEscapeWhereverTheFocusIs)
 {
-    using namespace LibraryTestRecords;
+    using LibraryTestRecords::record;
     closeEditor();
     getDefaultLibraryFile().replaceWithData (LibClassTestSupport::libraryImage ({ record (1, "One"), record (2, "Two"), record (3, "Three"), record (4, "Four") }).getData(),
                                              LibClassTestSupport::libraryImage ({ record (1, "One"), record (2, "Two"), record (3, "Three"), record (4, "Four") }).getSize());

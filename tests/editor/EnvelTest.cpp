@@ -10,10 +10,10 @@
 // by a message-loop pass, so each message is seen on its own.
 namespace
 {
-struct Recorder : juce::ChangeListener
+struct GraphRecorder : juce::ChangeListener
 {
-    explicit Recorder (Envel& g) : graph (g)     { graph.addChangeListener (this); }
-    ~Recorder() override                          { graph.removeChangeListener (this); }
+    explicit GraphRecorder (Envel& g) : graph (g)     { graph.addChangeListener (this); }
+    ~GraphRecorder() override                          { graph.removeChangeListener (this); }
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override
     {
@@ -55,11 +55,11 @@ struct EnvelTest : ::testing::Test
 
     StsResor images;
     Envel graph { images };
-    Recorder recorder { graph };
+    GraphRecorder recorder { graph };
     juce::Point<int> pressedAt;
 };
 
-struct DragCase
+struct GraphDragCase
 {
     const char* what;
     juce::Point<int> pressAt;
@@ -70,7 +70,7 @@ struct DragCase
 
 // At 30 / 30 / 30 / 30 the peak is at (18.7, 4), the plateau runs from x 32.4
 // to 87.2 at y 54.3 and the release ends at (100.9, 68).
-const DragCase dragCases[]
+const GraphDragCase graphDragCases[]
 {
     { "attack 15 px right",            { 19, 4 },   { { 34, 4 } },             { 40, 30, 30, 30 },  { 67, 1 } },
     { "attack right, then back past the press",
@@ -92,7 +92,7 @@ const DragCase dragCases[]
 
 TEST_F (EnvelTest, DragsMoveTheirHandlesStagesAndReportEachChange)
 {
-    for (const auto& c : dragCases)
+    for (const auto& c : graphDragCases)
     {
         SCOPED_TRACE (c.what);
         graph.setStages ({ 30, 30, 30, 30 });

@@ -46,7 +46,7 @@ const HitCase hitCases[]
     { "release end and plateau overlap",   { 30, 30, 0, 0 },   87.2f,  68.0f, 2 },
 };
 
-struct DragCase
+struct HandleDragCase
 {
     const char* what;
     int handle;
@@ -55,7 +55,7 @@ struct DragCase
 };
 
 // Pressed at 30 / 30 / 30 / 30.
-const DragCase dragCases[]
+const HandleDragCase handleDragCases[]
 {
     { "attack 15 px right",               0, 15.0f,   {},      { 40, 30, 30, 30 } },
     { "attack back past the press",       0, -3.0f,   {},      { 28, 30, 30, 30 } },
@@ -140,7 +140,7 @@ TEST (EnvelopeShape, DragMovesTheHandlesStagesFromThePressValues)
 {
     const EnvelopeStages atPress { 30, 30, 30, 30 };
 
-    for (const auto& c : dragCases)
+    for (const auto& c : handleDragCases)
     {
         SCOPED_TRACE (c.what);
         EXPECT_EQ (EnvelopeShape::dragged (atPress, atPress, c.handle, c.dx, c.dy), c.expected);

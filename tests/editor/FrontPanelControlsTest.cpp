@@ -150,8 +150,8 @@ TEST (FrontPanelControls, ADragOnEachControlSendsItsOwnNrpnAndTellsTheHostItsOwn
         const auto nrpns = link.instrument().getReceivedNrpns();
         ASSERT_FALSE (nrpns.empty()) << "nothing sent";
 
-        for (const auto& n : nrpns)
-            EXPECT_EQ (n.number, c.parameter);
+        for (const auto& nrpn : nrpns)
+            EXPECT_EQ (nrpn.number, c.parameter);
 
         EXPECT_EQ (link.instrument().getEditBuffer()[(size_t) c.parameter], device.programGroup->getEditBufferByte (c.parameter));
 

@@ -13,28 +13,28 @@ struct ItemCase
     int x, y, width, height, labelX, labelY;
 };
 
-constexpr int box = 0, led = 1, knob = 3;
+constexpr int boxItem = 0, ledItem = 1, knobItem = 3;
 
 constexpr ItemCase items[] =
 {
-    {  0, "COARSE",              1025,  24, knob,  44,  44,  64, 62,  54, 107 },
-    {  1, "FINE",                1024, 100, knob, 114,  44,  64, 62, 134, 107 },
-    {  2, "MIDI CHANNEL:",       1026,  16, box,  340,  50, 100, 30, 230,  51 },
-    {  3, "MIDI CLOCK MODE",     1027,   3, box,  160, 148, 100, 30,  40, 149 },
-    {  4, "MIDI CLOCK PORT",     1028,   1, box,  160, 182, 100, 30,  40, 183 },
-    {  5, "MIDI PARAM SEND",     1029,   2, box,  160, 216, 100, 30,  40, 217 },
-    {  6, "MIDI PARAM RECV",     1030,   2, box,  160, 250, 100, 30,  40, 251 },
-    {  7, "MIDI CONTROLLER ENA", 1031,   1, led,  500, 148,  40, 30, 334, 149 },
-    {  8, "MIDI SYSEX PORT",     1032,   1, box,  160, 284, 100, 30,  40, 285 },
-    {  9, "MIDI OUT SELECT",     1033,   3, box,  160, 318, 100, 30,  40, 319 },
-    { 10, "LOCAL CONTROL",       1035,   1, led,  378,  78, 100, 30, 230,  79 },
-    { 11, "SEQ JACK",            1039,   3, box,  464, 182, 100, 30, 334, 183 },
-    { 12, "POT MODE",            1037,   2, box,  464, 318, 100, 30, 334, 319 },
-    { 13, "SUSTAIN POLARITY",    1040,   3, box,  464, 216, 100, 30, 334, 217 },
-    { 14, "VELOCITY CURVE",      1041,   3, box,  464, 250, 100, 30, 334, 251 },
-    { 15, "PRESSURE CURVE",      1042,   3, box,  464, 284, 100, 30, 334, 285 },
-    { 16, "MONO/STEREO",         1043,   1, box,  340, 106, 100, 30, 230, 107 },
-    { 17, "ALT TUNINGS",         1044,  16, box,  572, 106, 140, 30, 462, 107 },
+    {  0, "COARSE",              1025,  24, knobItem,  44,  44,  64, 62,  54, 107 },
+    {  1, "FINE",                1024, 100, knobItem, 114,  44,  64, 62, 134, 107 },
+    {  2, "MIDI CHANNEL:",       1026,  16, boxItem,  340,  50, 100, 30, 230,  51 },
+    {  3, "MIDI CLOCK MODE",     1027,   3, boxItem,  160, 148, 100, 30,  40, 149 },
+    {  4, "MIDI CLOCK PORT",     1028,   1, boxItem,  160, 182, 100, 30,  40, 183 },
+    {  5, "MIDI PARAM SEND",     1029,   2, boxItem,  160, 216, 100, 30,  40, 217 },
+    {  6, "MIDI PARAM RECV",     1030,   2, boxItem,  160, 250, 100, 30,  40, 251 },
+    {  7, "MIDI CONTROLLER ENA", 1031,   1, ledItem,  500, 148,  40, 30, 334, 149 },
+    {  8, "MIDI SYSEX PORT",     1032,   1, boxItem,  160, 284, 100, 30,  40, 285 },
+    {  9, "MIDI OUT SELECT",     1033,   3, boxItem,  160, 318, 100, 30,  40, 319 },
+    { 10, "LOCAL CONTROL",       1035,   1, ledItem,  378,  78, 100, 30, 230,  79 },
+    { 11, "SEQ JACK",            1039,   3, boxItem,  464, 182, 100, 30, 334, 183 },
+    { 12, "POT MODE",            1037,   2, boxItem,  464, 318, 100, 30, 334, 319 },
+    { 13, "SUSTAIN POLARITY",    1040,   3, boxItem,  464, 216, 100, 30, 334, 217 },
+    { 14, "VELOCITY CURVE",      1041,   3, boxItem,  464, 250, 100, 30, 334, 251 },
+    { 15, "PRESSURE CURVE",      1042,   3, boxItem,  464, 284, 100, 30, 334, 285 },
+    { 16, "MONO/STEREO",         1043,   1, boxItem,  340, 106, 100, 30, 230, 107 },
+    { 17, "ALT TUNINGS",         1044,  16, boxItem,  572, 106, 140, 30, 462, 107 },
 };
 }
 
@@ -115,7 +115,7 @@ TEST (GlobalSettingTable, EveryValueOfABoxHasADistinctName)
 {
     for (const auto& c : items)
     {
-        if (c.style != box)
+        if (c.style != boxItem)
             continue;
 
         juce::StringArray seen;

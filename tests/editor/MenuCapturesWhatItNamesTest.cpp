@@ -9,7 +9,7 @@ using namespace MenuTest;
 // group changes while it is up (host automation, the instrument's bank select).
 namespace
 {
-    void fillGroup (Bank_Program& group, int seed)
+    void fillGroupUnnamed (Bank_Program& group, int seed)
     {
         for (int slot = 0; slot < ProgramRecord::programsPerGroup; ++slot)
             group.setProgram (slot, record (seed + slot));
@@ -52,8 +52,8 @@ namespace
 
 TEST_F (MenuCapture, GroupMenuInitialisesTheGroupItNamed)
 {
-    fillGroup (rig.group (0), 10);
-    fillGroup (rig.group (2), 60);
+    fillGroupUnnamed (rig.group (0), 10);
+    fillGroupUnnamed (rig.group (2), 60);
     const auto third = rig.group (2).getProgramData();
     rig.device().currentGroup = 0;
     rig.main->showGroupMenu();
@@ -73,7 +73,7 @@ TEST_F (MenuCapture, GroupMenuInitialisesTheGroupItNamed)
 TEST (MenuCaptureTransmit, TransmitSendsTheGroupTheMenuNamed)
 {
     MenuTestRig rig;
-    fillGroup (rig.group (1), 30);
+    fillGroupUnnamed (rig.group (1), 30);
     rig.device().currentGroup = 3;
     rig.main->transferMenuChosen (101, 1);     // "User Group 1" of the submenu built for group 1
     ASSERT_TRUE (MessageLoop::runUntil ([&] { return rig.link.receivedSysEx().size() >= 40; }, 15000));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "editor/transfer/GroupTransfer.h"
 #include "tests/support/InstrumentLink.h"
+#include "tests/editor/TransferTestBytes.h"
 #include "support/SettingsFolder.h"
 
 // The device model's side of a receive of whole groups: the order of requests
@@ -8,10 +9,6 @@
 namespace
 {
 using Bytes = std::vector<juce::uint8>;
-
-ByteArray toByteArray (const EmulatorPacking::Record& r)    { return ByteArray (r.begin(), r.end()); }
-
-Bytes request (int group, int program)    { return { 0xf0, 0x01, 0x32, 0x05, (juce::uint8) group, (juce::uint8) program, 0xf7 }; }
 
 struct ReceiveCase { int kind, group, firstGroup, lastGroup; };
 

@@ -9,6 +9,7 @@
 #include "editor/transfer/TransferKind.h"
 #include "engine/parameters/ValueTexts.h"
 #include "tests/support/InstrumentLink.h"
+#include "tests/editor/TransferTestBytes.h"
 #include "tests/support/MessageLoop.h"
 
 // Transfers run from the editor against the instrument emulator: the progress
@@ -16,10 +17,6 @@
 namespace
 {
 using Bytes = std::vector<juce::uint8>;
-
-Bytes request (int group, int program)    { return { 0xf0, 0x01, 0x32, 0x05, (juce::uint8) group, (juce::uint8) program, 0xf7 }; }
-
-ByteArray toByteArray (const EmulatorPacking::Record& r)    { return ByteArray (r.begin(), r.end()); }
 
 EmulatorPacking::Record toRecord (const ByteArray& bytes)
 {

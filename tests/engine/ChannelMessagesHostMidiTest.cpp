@@ -4,20 +4,20 @@
 namespace
 {
 using juce::MidiMessage;
-constexpr int blockSize = 512;
-constexpr int rate = 44100;
+constexpr int hostMidiBlockSize = 512;
+constexpr int hostMidiRate = 44100;
 
 struct HostMidi : LinkedProcessorTest
 {
     // One block of host MIDI through the device model; returns what the host gets back.
-    juce::MidiBuffer exchange (std::initializer_list<std::pair<int, MidiMessage>> events, int numSamples = blockSize)
+    juce::MidiBuffer exchange (std::initializer_list<std::pair<int, MidiMessage>> events, int numSamples = hostMidiBlockSize)
     {
         juce::MidiBuffer buffer;
 
         for (const auto& e : events)
             buffer.addEvent (e.second, e.first);
 
-        model().exchangeHostMidi (buffer, numSamples, rate);
+        model().exchangeHostMidi (buffer, numSamples, hostMidiRate);
         return buffer;
     }
 
@@ -176,12 +176,12 @@ TEST_F (HostMidi, ABlockWithoutSamplesKeepsTheInstrumentNotesForTheNext)
 
 TEST_F (HostMidi, InstrumentNotesReachTheHostThroughProcessBlock)
 {
-    processor.setPlayConfigDetails (2, 2, 48000.0, blockSize);
-    processor.prepareToPlay (48000.0, blockSize);
+    processor.setPlayConfigDetails (2, 2, 48000.0, hostMidiBlockSize);
+    processor.prepareToPlay (48000.0, hostMidiBlockSize);
     receiveFromInstrument (model(), MidiMessage::noteOn (1, 60, (juce::uint8) 90));
     receiveFromInstrument (model(), MidiMessage::noteOff (1, 60));
 
-    juce::AudioBuffer<float> audio (2, blockSize);
+    juce::AudioBuffer<float> audio (2, hostMidiBlockSize);
     audio.clear();
     juce::MidiBuffer midi;
     processor.processBlock (audio, midi);
@@ -207,7 +207,7 @@ TEST_F (HostMidi, ThruKeepsTheHostsOrderWithALatencyDelay)
     exchange ({ { 0, MidiMessage::noteOn (1, 60, (juce::uint8) 100) },
                 { 100, MidiMessage::controllerEvent (1, 1, 2) },
                 { 400, MidiMessage::noteOff (1, 60) } });
-    juce::Thread::sleep (blockSize * 1000 / rate + 1);     // the next block comes in real time
+    juce::Thread::sleep (hostMidiBlockSize * 1000 / hostMidiRate + 1);     // the next block comes in real time
     exchange ({ { 0, MidiMessage::noteOn (1, 62, (juce::uint8) 100) } });
 
     ASSERT_TRUE (wire.waitForCount (8));

@@ -3,8 +3,7 @@
 
 namespace
 {
-constexpr double rate = 44100.0;
-constexpr int cutoff = 17;         // FILTER CUTOFF, a host parameter with range 0-120
+constexpr double nrpnTestRate = 44100.0;
 constexpr int glide = 13;          // GLIDE RATE, likewise
 constexpr int globalNumber = 1024 + 3;
 
@@ -36,7 +35,7 @@ TEST_F (NrpnSend, RunningShortcutSendsOnlyWhatChanged)
 
     for (const auto& step : steps)
     {
-        model().sendParameterNrpn (step.index, step.value, 0, rate);
+        model().sendParameterNrpn (step.index, step.value, 0, nrpnTestRate);
         EXPECT_EQ (sent(), step.expected) << step.name;
     }
 }
@@ -55,12 +54,12 @@ TEST_F (NrpnSend, GlobalSettingsGoOutAsFourMaskedControllers)
 TEST_F (NrpnSend, NothingIsSentOrRememberedWithoutAnOutput)
 {
     model().closePorts();
-    model().sendParameterNrpn (cutoff, 64, 0, rate);
+    model().sendParameterNrpn (cutoff, 64, 0, nrpnTestRate);
     model().sendNrpn (globalNumber, 1);
     EXPECT_EQ (model().lastSentNrpnIndex, -1);
 
     openOutput (model());
-    model().sendParameterNrpn (cutoff, 64, 0, rate);
+    model().sendParameterNrpn (cutoff, 64, 0, nrpnTestRate);
     EXPECT_EQ (sent(), fullNrpn (1, cutoff, 64));
 }
 
@@ -69,7 +68,7 @@ TEST_F (NrpnSend, NothingIsSentOrRememberedWithoutAnOutput)
 TEST_F (NrpnSend, AQueueTimeFromBeforeTheCounterWrappedIsForgotten)
 {
     model().lastSentNrpnDueTime = MIDI_PORTS_Control::nowMs() + 4.0e9;
-    model().sendParameterNrpn (cutoff, 64, 0, rate);
+    model().sendParameterNrpn (cutoff, 64, 0, nrpnTestRate);
     EXPECT_EQ (sent(), fullNrpn (1, cutoff, 64));
 }
 
@@ -112,12 +111,12 @@ TEST_F (LinkedDeviceTest, EveryBreakOfTheShortcutsAssumptionSendsTheFullNrpnNext
         VoxletAudioProcessor p;
         openOutput (p.deviceModel);
 
-        p.deviceModel.sendParameterNrpn (cutoff, 64, 0, rate);
-        p.deviceModel.sendParameterNrpn (cutoff, 65, 0, rate);
+        p.deviceModel.sendParameterNrpn (cutoff, 64, 0, nrpnTestRate);
+        p.deviceModel.sendParameterNrpn (cutoff, 65, 0, nrpnTestRate);
         ASSERT_EQ (lastOf (sentBy (p.deviceModel), 1), (std::vector<Bytes> { controller (1, 38, 65) }));
 
         c.breakIt (p);
-        p.deviceModel.sendParameterNrpn (cutoff, 66, 0, rate);
+        p.deviceModel.sendParameterNrpn (cutoff, 66, 0, nrpnTestRate);
 
         auto& target = c.otherOutputAfter ? otherWire : wire;
         EXPECT_EQ (lastOf (takeSentThrough (*p.deviceModel.midiPorts, target), 4), fullNrpn (c.channelAfter, cutoff, 66));
@@ -184,7 +183,7 @@ TEST_F (NrpnSend, DelayedAndImmediateNrpnsNeverMixUpNumbersOnTheWire)
                     break;
                 case editor:
                     model().programGroup->setEditBufferByte (a.number, a.value);
-                    model().sendParameterNrpn (a.number, a.value, 0, rate);
+                    model().sendParameterNrpn (a.number, a.value, 0, nrpnTestRate);
                     break;
                 case global:
                     model().sendNrpn (a.number, a.value);

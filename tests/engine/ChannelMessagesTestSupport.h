@@ -8,6 +8,9 @@
 #include <map>
 #include <set>
 
+// FILTER CUTOFF: parameter number and edit-buffer byte, range 0-120.
+constexpr int cutoff = 17;
+
 // Clears the settings folder before the objects declared after it are built.
 struct ClearedSettings
 {

@@ -14,7 +14,6 @@
 // program: told without gestures, and nothing goes back to the instrument.
 namespace
 {
-constexpr int cutoff = 17;              // FILTER CUTOFF, range 0-120
 constexpr int cutoffHostIndex = 19;
 
 ByteArray patternProgram (int seed)

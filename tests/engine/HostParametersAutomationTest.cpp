@@ -10,7 +10,6 @@ namespace
 using juce::MidiMessage;
 using Event = RecordingHost::Event;
 
-constexpr int cutoff = 17;
 
 struct HostAutomation : LinkedProcessorTest
 {

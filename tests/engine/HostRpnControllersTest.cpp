@@ -6,7 +6,6 @@ namespace
 {
 using juce::MidiMessage;
 
-constexpr int cutoff = 17;
 
 struct HostRpnControllers : LinkedProcessorTest
 {

@@ -7,8 +7,8 @@ namespace
 {
 using juce::MidiMessage;
 
-constexpr double rate = 48000.0;
-constexpr int blockSize = 512;
+constexpr double bypassRate = 48000.0;
+constexpr int bypassBlockSize = 512;
 
 const Bytes stop { 0xfc };
 const Bytes continueMessage { 0xfb };
@@ -27,8 +27,8 @@ struct Bypass : LinkedProcessorTest
 {
     Bypass()
     {
-        processor.setPlayConfigDetails (2, 2, rate, blockSize);
-        processor.prepareToPlay (rate, blockSize);
+        processor.setPlayConfigDetails (2, 2, bypassRate, bypassBlockSize);
+        processor.prepareToPlay (bypassRate, bypassBlockSize);
         processor.setPlayHead (&playHead);
     }
 
@@ -51,7 +51,7 @@ struct Bypass : LinkedProcessorTest
         else
             processor.processBlock (audio, midi);
 
-        playHead.advance (blockSize, rate);
+        playHead.advance (bypassBlockSize, bypassRate);
         return midi;
     }
 
@@ -63,7 +63,7 @@ struct Bypass : LinkedProcessorTest
     }
 
     TestPlayHead playHead;
-    juce::AudioBuffer<float> audio { 2, blockSize };
+    juce::AudioBuffer<float> audio { 2, bypassBlockSize };
 };
 }
 

@@ -6,9 +6,9 @@ using namespace ControlProbe;
 
 namespace
 {
-    struct Recorder : CatListener
+    struct CatRecorder : CatListener
     {
-        explicit Recorder (std::vector<std::string>& l, std::string n) : log (l), name (std::move (n)) {}
+        explicit CatRecorder (std::vector<std::string>& l, std::string n) : log (l), name (std::move (n)) {}
         void categorySelected (int index) override { log.push_back (name + std::to_string (index)); }
         std::vector<std::string>& log;
         std::string name;
@@ -27,7 +27,7 @@ namespace
 
         CatContainer panel;
         std::vector<std::string> log;
-        Recorder first { log, "a" }, second { log, "b" };
+        CatRecorder first { log, "a" }, second { log, "b" };
     };
 }
 

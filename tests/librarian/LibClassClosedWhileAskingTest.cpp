@@ -8,7 +8,7 @@ using namespace LibClassTestSupport;
 // the answers that come afterwards write nothing and touch nothing.
 namespace
 {
-const auto r1 = record (1, "One"), r2 = record (2, "Two");
+const auto firstRecord = record (1, "One"), secondRecord = record (2, "Two");
 
 struct Step
 {
@@ -32,14 +32,16 @@ TEST (LibClassClosedWhileAsking, AnswersAfterThePageHasGoneDoNothing)
         const auto target = scratchFolder ("closed").getChildFile ("saved.p5_l");
 
         PageFixture f;
-        f.fill ({ r1, r2 });
+        f.fill ({ firstRecord, secondRecord });
         std::function<void (const juce::File&)> reply;
         f.list().runDialog = [&reply] (auto&, auto&, int, std::function<void (const juce::File&)> r) { reply = std::move (r); };
 
         f.press (s.button);
 
         if (s.answerYesFirst)
+        {
             ASSERT_TRUE (f.answer (Answer::yes));
+        }
 
         ASSERT_TRUE (reply != nullptr) << "no dialog opened";
 
@@ -59,7 +61,7 @@ TEST (LibClassClosedWhileAsking, ClosingWhileAskingToReplaceLeavesTheFile)
     writeBytes (existing, text ("old"));
 
     PageFixture f;
-    f.fill ({ r1 });
+    f.fill ({ firstRecord });
     f.dialogAnswers = { folder.getChildFile ("mine") };
     f.press (LibClass::saveButton);
     ASSERT_EQ (f.promptText(), "Replace mine.p5_l? ");

@@ -18,7 +18,7 @@ struct QuestionCase
     bool failureShown;
 };
 
-const auto r1 = record (1, "One"), r2 = record (2, "Two"), r3 = record (3, "Three"), r4 = record (4, "Four");
+const auto recordOne = record (1, "One"), recordTwo = record (2, "Two"), recordThree = record (3, "Three"), recordFour = record (4, "Four");
 
 // The save dialog's answer for a case: a fresh file, nothing, or a path that cannot be written.
 juce::File saveTarget (SaveDialog save, const juce::File& folder)
@@ -61,7 +61,7 @@ void expectOutcome (PageFixture& f, const QuestionCase& c, const std::vector<juc
 
     const auto saved = folder.getChildFile ("saved.p5_l");
     if (c.save == SaveDialog::saves)
-        EXPECT_BYTES (UserFileIO::readUserFile (saved).bytes, libraryImage ({ r1, r2 }));
+        EXPECT_BYTES (UserFileIO::readUserFile (saved).bytes, libraryImage ({ recordOne, recordTwo }));
     else
         EXPECT_FALSE (saved.exists());
 
@@ -80,19 +80,19 @@ TEST (LibClassQuestions, LoadingIntoAFilledLibraryAsksAndActsOnEveryAnswer)
     const QuestionCase cases[] =
     {
         { "YES appends", { Answer::yes }, SaveDialog::none,
-          { "Append Programs?" }, { r1, r2, r3, r4 }, false },
+          { "Append Programs?" }, { recordOne, recordTwo, recordThree, recordFour }, false },
         { "CANCEL keeps", { Answer::cancel }, SaveDialog::none,
-          { "Append Programs?" }, { r1, r2 }, false },
+          { "Append Programs?" }, { recordOne, recordTwo }, false },
         { "NO, NO replaces unsaved", { Answer::no, Answer::no }, SaveDialog::none,
-          { "Append Programs?", "Save the Current Library?" }, { r3, r4 }, false },
+          { "Append Programs?", "Save the Current Library?" }, { recordThree, recordFour }, false },
         { "NO, CANCEL keeps", { Answer::no, Answer::cancel }, SaveDialog::none,
-          { "Append Programs?", "Save the Current Library?" }, { r1, r2 }, false },
+          { "Append Programs?", "Save the Current Library?" }, { recordOne, recordTwo }, false },
         { "NO, YES saves then replaces", { Answer::no, Answer::yes }, SaveDialog::saves,
-          { "Append Programs?", "Save the Current Library?" }, { r3, r4 }, false },
+          { "Append Programs?", "Save the Current Library?" }, { recordThree, recordFour }, false },
         { "NO, YES with the dialog cancelled keeps", { Answer::no, Answer::yes }, SaveDialog::cancelled,
-          { "Append Programs?", "Save the Current Library?" }, { r1, r2 }, false },
+          { "Append Programs?", "Save the Current Library?" }, { recordOne, recordTwo }, false },
         { "NO, YES with the save failing keeps and tells", { Answer::no, Answer::yes }, SaveDialog::fails,
-          { "Append Programs?", "Save the Current Library?" }, { r1, r2 }, true },
+          { "Append Programs?", "Save the Current Library?" }, { recordOne, recordTwo }, true },
     };
 
     for (auto& c : cases)
@@ -100,10 +100,10 @@ TEST (LibClassQuestions, LoadingIntoAFilledLibraryAsksAndActsOnEveryAnswer)
         SCOPED_TRACE (c.name);
         const auto folder = scratchFolder ("loadQuestions");
         const auto source = folder.getChildFile ("source.p5_l");
-        writeBytes (source, libraryImage ({ r3, r4 }));
+        writeBytes (source, libraryImage ({ recordThree, recordFour }));
 
         PageFixture f;
-        f.fill ({ r1, r2 });
+        f.fill ({ recordOne, recordTwo });
         f.dialogAnswers = { source, saveTarget (c.save, folder) };
 
         f.page->loadMenuChosen (LibraryLoadMenu::libraryFile);
@@ -121,12 +121,12 @@ TEST (LibClassQuestions, ClearAllAsksToSaveAndActsOnEveryAnswer)
     const QuestionCase cases[] =
     {
         { "NO clears", { Answer::no }, SaveDialog::none, { "Save Current Library?" }, {}, false },
-        { "CANCEL keeps", { Answer::cancel }, SaveDialog::none, { "Save Current Library?" }, { r1, r2 }, false },
+        { "CANCEL keeps", { Answer::cancel }, SaveDialog::none, { "Save Current Library?" }, { recordOne, recordTwo }, false },
         { "YES saves then clears", { Answer::yes }, SaveDialog::saves, { "Save Current Library?" }, {}, false },
         { "YES with the dialog cancelled keeps", { Answer::yes }, SaveDialog::cancelled,
-          { "Save Current Library?" }, { r1, r2 }, false },
+          { "Save Current Library?" }, { recordOne, recordTwo }, false },
         { "YES with the save failing keeps and tells", { Answer::yes }, SaveDialog::fails,
-          { "Save Current Library?" }, { r1, r2 }, true },
+          { "Save Current Library?" }, { recordOne, recordTwo }, true },
     };
 
     for (auto& c : cases)
@@ -135,7 +135,7 @@ TEST (LibClassQuestions, ClearAllAsksToSaveAndActsOnEveryAnswer)
         const auto folder = scratchFolder ("clearQuestions");
 
         PageFixture f;
-        f.fill ({ r1, r2 });
+        f.fill ({ recordOne, recordTwo });
         f.dialogAnswers = { saveTarget (c.save, folder) };
 
         f.press (LibClass::clearAllButton);
@@ -148,7 +148,7 @@ TEST (LibClassQuestions, AnEmptyLibraryTakesEveryLoadSourceWithoutAQuestion)
 {
     const auto folder = scratchFolder ("emptyLoads");
     const auto libraryFile = folder.getChildFile ("source.p5_l");
-    writeBytes (libraryFile, libraryImage ({ r3, r4, r3 }));
+    writeBytes (libraryFile, libraryImage ({ recordThree, recordFour, recordThree }));
 
     {
         PageFixture f;
@@ -156,7 +156,7 @@ TEST (LibClassQuestions, AnEmptyLibraryTakesEveryLoadSourceWithoutAQuestion)
         f.page->loadMenuChosen (LibraryLoadMenu::libraryFile);
         drainMessages();
         EXPECT_FALSE (f.promptShowing());
-        EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r3, r4 }));
+        EXPECT_EQ (recordsOf (f.list()), recordsOf ({ recordThree, recordFour }));
     }
     {
         PageFixture f;
@@ -177,7 +177,7 @@ TEST (LibClassQuestions, AnEmptyLibraryTakesEveryLoadSourceWithoutAQuestion)
 TEST (LibClassQuestions, ACancelledLibraryFileDialogAsksNothing)
 {
     PageFixture f;
-    f.fill ({ r1 });
+    f.fill ({ recordOne });
     f.page->loadMenuChosen (LibraryLoadMenu::libraryFile);
     drainMessages();
     EXPECT_FALSE (f.promptShowing());
@@ -193,7 +193,7 @@ TEST (LibClassQuestions, SavingOverAFileTheExtensionLedToAsksFirst)
         writeBytes (existing, text ("old"));
 
         PageFixture f;
-        f.fill ({ r1 });
+        f.fill ({ recordOne });
         f.dialogAnswers = { folder.getChildFile ("mine") };
         f.press (LibClass::saveButton);
 
@@ -202,7 +202,7 @@ TEST (LibClassQuestions, SavingOverAFileTheExtensionLedToAsksFirst)
         f.answer (reply);
 
         EXPECT_BYTES (UserFileIO::readUserFile (existing).bytes,
-                      reply == Answer::yes ? libraryImage ({ r1 }) : text ("old"));
+                      reply == Answer::yes ? libraryImage ({ recordOne }) : text ("old"));
         EXPECT_FALSE (f.promptShowing());
     }
 }
@@ -233,7 +233,7 @@ TEST (LibClassQuestions, ALibraryFileThatCannotBeReadIsToldAndNothingIsAsked)
     {
         SCOPED_TRACE (c.name);
         PageFixture f;
-        f.fill ({ r1, r2 });
+        f.fill ({ recordOne, recordTwo });
         f.dialogAnswers = { folder.getChildFile (c.name) };
         f.page->loadMenuChosen (LibraryLoadMenu::libraryFile);
         drainMessages();
@@ -242,6 +242,6 @@ TEST (LibClassQuestions, ALibraryFileThatCannotBeReadIsToldAndNothingIsAsked)
         EXPECT_EQ (f.promptCaptions(), juce::StringArray ({ "OK" }));
         EXPECT_TRUE (f.answer (Answer::no));   // the message's only button
         EXPECT_FALSE (f.promptShowing());
-        EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r1, r2 }));
+        EXPECT_EQ (recordsOf (f.list()), recordsOf ({ recordOne, recordTwo }));
     }
 }

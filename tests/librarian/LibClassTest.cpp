@@ -7,7 +7,7 @@ using namespace LibClassTestSupport;
 
 namespace
 {
-const auto r1 = record (1, "One", 3), r2 = record (2, "Two", 3), r3 = record (3, "Three", 0);
+const auto oneInCat3 = record (1, "One", 3), twoInCat3 = record (2, "Two", 3), threeInCat0 = record (3, "Three", 0);
 
 juce::StringArray visibleButtons (LibClass& page)
 {
@@ -44,7 +44,7 @@ TEST (LibClass, ButtonsShowWhatTheLibraryAndTheSelectionAllow)
     PageFixture f;
     EXPECT_EQ (visibleButtons (*f.page), juce::StringArray ({ "LOAD", "ADD CURRENT", "DONE" }));
 
-    f.fill ({ r1, r2 });
+    f.fill ({ oneInCat3, twoInCat3 });
     EXPECT_EQ (visibleButtons (*f.page), juce::StringArray ({ "LOAD", "SAVE", "CLEAR ALL", "ADD CURRENT", "DONE" }));
 
     f.list().selectRow (1);
@@ -84,7 +84,7 @@ TEST (LibClass, CountsAndSizeAreRightFromTheStart)
         EXPECT_EQ (countText (*f.page, 27), "Size: 0");
     }
 
-    writeBytes (getDefaultLibraryFile(), libraryImage ({ r1, r2, r3 }));
+    writeBytes (getDefaultLibraryFile(), libraryImage ({ oneInCat3, twoInCat3, threeInCat0 }));
     VoxletAudioProcessor processor;
     LibClass page (&processor);
     EXPECT_EQ (countText (page, 27), "Size: 0");
@@ -100,25 +100,25 @@ TEST (LibClass, CountsAndSizeAreRightFromTheStart)
 TEST (LibClass, TheDefaultLibraryFollowsEveryChangeAndSurvivesARestart)
 {
     auto f = std::make_unique<PageFixture>();
-    f->fill ({ r1, r2 });
-    EXPECT_BYTES (DefaultLibraryFile::readRecords (getDefaultLibraryFile()), join ({ r1, r2 }));
+    f->fill ({ oneInCat3, twoInCat3 });
+    EXPECT_BYTES (DefaultLibraryFile::readRecords (getDefaultLibraryFile()), join ({ oneInCat3, twoInCat3 }));
 
     f->list().selectRow (0);
     f->press (LibClass::deleteButton);
     f->answer (Answer::yes);
-    EXPECT_BYTES (DefaultLibraryFile::readRecords (getDefaultLibraryFile()), join ({ r2 }));
+    EXPECT_BYTES (DefaultLibraryFile::readRecords (getDefaultLibraryFile()), join ({ twoInCat3 }));
 
     // A new page, as after the host was restarted.
     f->page.reset();
     f->makePage();
-    EXPECT_EQ (recordsOf (f->list()), recordsOf ({ r2 }));
+    EXPECT_EQ (recordsOf (f->list()), recordsOf ({ twoInCat3 }));
     EXPECT_EQ (countText (*f->page, 27), "Size: 1");
 }
 
 TEST (LibClass, AClearedLibraryStaysCleared)
 {
     PageFixture f;
-    f.fill ({ r1, r2 });
+    f.fill ({ oneInCat3, twoInCat3 });
     f.press (LibClass::clearAllButton);
     f.answer (Answer::no);
     EXPECT_FALSE (getDefaultLibraryFile().exists());
@@ -165,7 +165,7 @@ TEST (LibClass, AddCurrentOfAHeldProgramSaysSoAndSelectsThatRecord)
     PageFixture f;
     const auto current = editBuffer (f);
     const auto name = f.processor.deviceModel.programGroup->getEditBufferName();
-    f.fill ({ r1, current, r2 });
+    f.fill ({ oneInCat3, current, twoInCat3 });
     const auto hostSlot = f.processor.deviceModel.programGroup->getProgram (0);
 
     f.press (LibClass::addCurrentButton);
@@ -182,18 +182,18 @@ TEST (LibClass, AddCurrentOfAHeldProgramSaysSoAndSelectsThatRecord)
 TEST (LibClass, ClickingARowMakesItTheCurrentProgram)
 {
     PageFixture f;
-    f.fill ({ r1, r2, r3 });
+    f.fill ({ oneInCat3, twoInCat3, threeInCat0 });
     f.list().selectRow (2);
-    EXPECT_EQ (editBuffer (f), r3);
+    EXPECT_EQ (editBuffer (f), threeInCat0);
 
     f.list().selectRowAndReveal (1);
-    EXPECT_EQ (editBuffer (f), r2);
+    EXPECT_EQ (editBuffer (f), twoInCat3);
 }
 
 TEST (LibClass, RenameNamesTheRecordSetsItsCategoryAndShowsTheStoredFilterCategory)
 {
     PageFixture f;
-    f.fill ({ r1, r2, r3 });
+    f.fill ({ oneInCat3, twoInCat3, threeInCat0 });
     f.list().selectRow (1);
     f.press (LibClass::renameButton);
 
@@ -214,14 +214,14 @@ TEST (LibClass, RenameNamesTheRecordSetsItsCategoryAndShowsTheStoredFilterCatego
 TEST (LibClass, RenameToAnEmptyNameChangesNothing)
 {
     PageFixture f;
-    f.fill ({ r1, r2 });
+    f.fill ({ oneInCat3, twoInCat3 });
     f.list().selectRow (0);
     f.press (LibClass::renameButton);
     f.page->getPrompt()->nameField.setText ({});
     f.page->getPrompt()->categoryMenuChosen (9 + 1);
     f.answer (Answer::yes);
 
-    EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r1, r2 }));
+    EXPECT_EQ (recordsOf (f.list()), recordsOf ({ oneInCat3, twoInCat3 }));
 }
 
 TEST (LibClass, DeleteAsksThenRemovesOnlyOnOk)
@@ -229,21 +229,21 @@ TEST (LibClass, DeleteAsksThenRemovesOnlyOnOk)
     for (auto reply : { Answer::yes, Answer::cancel })
     {
         PageFixture f;
-        f.fill ({ r1, r2 });
+        f.fill ({ oneInCat3, twoInCat3 });
         f.list().selectRow (0);
         f.press (LibClass::deleteButton);
 
         EXPECT_EQ (f.promptText(), "Delete One               ? ");
         EXPECT_EQ (f.promptCaptions(), juce::StringArray ({ "OK", "CANCEL" }));
         f.answer (reply);
-        EXPECT_EQ (recordsOf (f.list()), reply == Answer::yes ? recordsOf ({ r2 }) : recordsOf ({ r1, r2 }));
+        EXPECT_EQ (recordsOf (f.list()), reply == Answer::yes ? recordsOf ({ twoInCat3 }) : recordsOf ({ oneInCat3, twoInCat3 }));
     }
 }
 
 TEST (LibClass, CommandsThatNeedASelectionDoNothingWithoutOne)
 {
     PageFixture f;
-    f.fill ({ r1 });
+    f.fill ({ oneInCat3 });
     const auto before = editBuffer (f);
 
     for (auto button : { LibClass::renameButton, LibClass::deleteButton, LibClass::applyButton })
@@ -257,7 +257,7 @@ TEST (LibClass, CommandsThatNeedASelectionDoNothingWithoutOne)
 TEST (LibClass, ChoosingACategoryFiltersTheListAndNamesIt)
 {
     PageFixture f;
-    f.fill ({ r1, r2, r3 });
+    f.fill ({ oneInCat3, twoInCat3, threeInCat0 });
 
     f.page->categorySelected (3);
     EXPECT_EQ (f.page->getCategoryLine().text, "Pads");
@@ -310,7 +310,7 @@ TEST (LibClass, CancelAtAnyPromptChangesNothing)
     {
         SCOPED_TRACE (button);
         PageFixture f;
-        f.fill ({ r1, r2 });
+        f.fill ({ oneInCat3, twoInCat3 });
 
         // A selected row becomes the current program, which ADD CURRENT would find held.
         if (button != LibClass::addCurrentButton)
@@ -323,7 +323,7 @@ TEST (LibClass, CancelAtAnyPromptChangesNothing)
 
         ASSERT_TRUE (f.answer (Answer::cancel));
         EXPECT_FALSE (f.promptShowing());
-        EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r1, r2 }));
+        EXPECT_EQ (recordsOf (f.list()), recordsOf ({ oneInCat3, twoInCat3 }));
     }
 }
 
@@ -333,7 +333,7 @@ TEST (LibClass, TheDeleteAndRenamePromptsActOnTheRecordTheyNamed)
     {
         SCOPED_TRACE (button);
         PageFixture f;
-        f.fill ({ r1, r2, r3 });
+        f.fill ({ oneInCat3, twoInCat3, threeInCat0 });
         f.list().selectRow (0);
         f.press (button);
 
@@ -348,7 +348,7 @@ TEST (LibClass, TheDeleteAndRenamePromptsActOnTheRecordTheyNamed)
 
         if (button == LibClass::deleteButton)
         {
-            EXPECT_EQ (recordsOf (f.list()), recordsOf ({ r2, r3 }));
+            EXPECT_EQ (recordsOf (f.list()), recordsOf ({ twoInCat3, threeInCat0 }));
         }
         else
         {
@@ -368,7 +368,7 @@ TEST (LibClass, ADefaultLibraryThatCannotBeReadIsToldAndNeverWrittenOver)
     {
         juce::FileOutputStream out (file);
         ASSERT_TRUE (out.openedOk());
-        out.write (libraryImage ({ r1 }).getData(), 13 + 128);
+        out.write (libraryImage ({ oneInCat3 }).getData(), 13 + 128);
         out.setPosition (UserFileIO::maxFileSize);
         out.writeByte (7);
     }
@@ -379,7 +379,7 @@ TEST (LibClass, ADefaultLibraryThatCannotBeReadIsToldAndNeverWrittenOver)
     EXPECT_TRUE (f.answer (Answer::no));
     EXPECT_EQ (f.list().getRecordCount(), 0);
 
-    f.fill ({ r2, r3 });
+    f.fill ({ twoInCat3, threeInCat0 });
     f.list().clearLibrary();
     f.page.reset();
 
@@ -387,5 +387,5 @@ TEST (LibClass, ADefaultLibraryThatCannotBeReadIsToldAndNeverWrittenOver)
     juce::FileInputStream in (file);
     juce::MemoryBlock start;
     in.readIntoMemoryBlock (start, 13 + 128);
-    EXPECT_BYTES (start, slice (libraryImage ({ r1 }), 0, 13 + 128));
+    EXPECT_BYTES (start, slice (libraryImage ({ oneInCat3 }), 0, 13 + 128));
 }

@@ -21,7 +21,7 @@ namespace
         int programChanges = 0;
     };
 
-    struct PresetBankCurrentSlot : PageFixture
+    struct PresetBankCurrentSlot : BankPageFixture
     {
         PresetBankCurrentSlot()
         {

@@ -6,7 +6,7 @@ using namespace LibraryTestRecords;
 
 namespace
 {
-    struct PluginBankFiles : PageFixture
+    struct PluginBankFiles : BankPageFixture
     {
         PluginBankFiles()
         {

@@ -6,7 +6,7 @@ using namespace LibraryTestRecords;
 
 namespace
 {
-    struct PluginBank : PageFixture
+    struct PluginBank : BankPageFixture
     {
         PluginBank()
         {

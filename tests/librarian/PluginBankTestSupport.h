@@ -25,9 +25,9 @@ namespace PluginBankTestSupport
         void plugFileDoubleClicked (int, int) override { ++doubleClicks; }
     };
 
-    struct PageFixture : ::testing::Test
+    struct BankPageFixture : ::testing::Test
     {
-        PageFixture()
+        BankPageFixture()
         {
             page.setBounds (0, 0, 1000, 528);
             page.runDialog = [this] (const juce::String& title, const juce::File& start, int mode,

@@ -13,7 +13,7 @@ namespace
         bool operator== (const Answer& o) const { return button == o.button && id == o.id && type == o.type; }
     };
 
-    struct Recorder : textmsgListener
+    struct PromptRecorder : textmsgListener
     {
         std::vector<Answer> answers;
         void textMsgOk (int id, int type) override     { answers.push_back ({ "ok", id, type }); }
@@ -92,7 +92,7 @@ TEST (PromptBox, CaptionsAndCategoryLayTheBoxOut)
 TEST (PromptBox, EachButtonAnswersWithTheQuestionsIdAndType)
 {
     TextInputCont box;
-    Recorder first, second;
+    PromptRecorder first, second;
     box.addListener (&first);
     box.addListener (&second);
     box.addListener (&first);

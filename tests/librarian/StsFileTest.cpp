@@ -101,7 +101,7 @@ TEST (StsFile, TheWheelMovesFifteenRowsInViewOverSixteenByOneRowAtMost)
     std::vector<int> firstRows;
     for (float delta : { -1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f, 1.0f })
     {
-        f.list.mouseWheelMove (mouseAt (f.list, 10, 10), wheel (delta));
+        f.list.mouseWheelMove (fileListMouseAt (f.list, 10, 10), wheel (delta));
         firstRows.push_back (f.list.getFirstVisibleRow());
     }
 
@@ -121,28 +121,28 @@ TEST (StsFile, AfterARebuildARepeatedRequestOnlyStoresThePosition)
     f.list.rebuildRows (0);
     ASSERT_EQ (f.list.getFirstVisibleRow(), 0);
 
-    f.list.mouseWheelMove (mouseAt (f.list, 10, 10), wheel (-1.0f));   // asks for 1 again
+    f.list.mouseWheelMove (fileListMouseAt (f.list, 10, 10), wheel (-1.0f));   // asks for 1 again
     EXPECT_EQ (f.list.getScrollPosition(), 1);
     EXPECT_EQ (f.list.getFirstVisibleRow(), 0);
 
-    f.list.mouseWheelMove (mouseAt (f.list, 10, 10), wheel (-1.0f));
+    f.list.mouseWheelMove (fileListMouseAt (f.list, 10, 10), wheel (-1.0f));
     EXPECT_EQ (f.list.getFirstVisibleRow(), 2);
 }
 
 TEST (StsFile, APressSelectsTheRowUnderItAndAPressOnAnEmptyListNothing)
 {
     ListFixture f;
-    f.list.mouseDown (mouseAt (f.list, 50, 10));
+    f.list.mouseDown (fileListMouseAt (f.list, 50, 10));
     EXPECT_EQ (f.list.getSelectedRow(), -1);
     EXPECT_TRUE (f.listener.events.empty());
 
     f.fill (20);
     f.list.setScrollPosition (3);
-    f.list.mouseDown (mouseAt (f.list, 50, 2 * 34 + 5));
+    f.list.mouseDown (fileListMouseAt (f.list, 50, 2 * 34 + 5));
     EXPECT_EQ (f.list.getSelectedRow(), 5);
     EXPECT_EQ (f.listener.events.back(), (Event { 201, 5 }));
 
-    f.list.mouseDown (mouseAt (f.list, 50, 700));   // below the rows: the last one it can reach
+    f.list.mouseDown (fileListMouseAt (f.list, 50, 700));   // below the rows: the last one it can reach
     EXPECT_EQ (f.list.getSelectedRow(), 19);
 }
 
@@ -175,14 +175,14 @@ TEST (StsFile, NoHeightOrFewRowsEverGivesANegativeFirstRowOrADivisionByZero)
 
     f.list.setRowHeight (0);
     f.list.setSize (334, 0);
-    f.list.mouseDown (mouseAt (f.list, 50, 10));
-    f.list.mouseDown (mouseAt (f.list, 320, 10));
-    f.list.mouseDrag (mouseAt (f.list, 320, 50));
-    f.list.mouseDrag (mouseAt (f.list, 50, -5));
-    f.list.mouseWheelMove (mouseAt (f.list, 10, 10), wheel (-1.0f));
+    f.list.mouseDown (fileListMouseAt (f.list, 50, 10));
+    f.list.mouseDown (fileListMouseAt (f.list, 320, 10));
+    f.list.mouseDrag (fileListMouseAt (f.list, 320, 50));
+    f.list.mouseDrag (fileListMouseAt (f.list, 50, -5));
+    f.list.mouseWheelMove (fileListMouseAt (f.list, 10, 10), wheel (-1.0f));
     f.list.selectRowAndReveal (1);
     f.list.setScrollPosition (2);
-    f.list.mouseUp (mouseAt (f.list, 10, 10));
+    f.list.mouseUp (fileListMouseAt (f.list, 10, 10));
     EXPECT_GE (f.list.getFirstVisibleRow(), 0);
     juce::Image image (juce::Image::ARGB, 334, 10, true);
     juce::Graphics g (image);
@@ -194,10 +194,10 @@ TEST (StsFile, DraggingTheThumbToTheBottomShowsTheLastRows)
     ListFixture f;
     f.fill (100);
 
-    f.list.mouseDown (mouseAt (f.list, 315, 10));   // the thumb sits at the top
-    f.list.mouseDrag (mouseAt (f.list, 315, 600));
+    f.list.mouseDown (fileListMouseAt (f.list, 315, 10));   // the thumb sits at the top
+    f.list.mouseDrag (fileListMouseAt (f.list, 315, 600));
     EXPECT_EQ (f.list.getFirstVisibleRow(), 85);
-    f.list.mouseUp (mouseAt (f.list, 315, 600));
+    f.list.mouseUp (fileListMouseAt (f.list, 315, 600));
 }
 
 TEST (StsFile, APressBelowTheThumbScrollsAndRepeatsUntilRelease)
@@ -205,10 +205,10 @@ TEST (StsFile, APressBelowTheThumbScrollsAndRepeatsUntilRelease)
     ListFixture f;
     f.fill (100);
 
-    f.list.mouseDown (mouseAt (f.list, 315, 400));
+    f.list.mouseDown (fileListMouseAt (f.list, 315, 400));
     EXPECT_EQ (f.list.getFirstVisibleRow(), 1);
     MessageLoop::runUntil ([&] { return f.list.getFirstVisibleRow() >= 2; }, 2000);
-    f.list.mouseUp (mouseAt (f.list, 315, 400));
+    f.list.mouseUp (fileListMouseAt (f.list, 315, 400));
     const auto afterRelease = f.list.getFirstVisibleRow();
     EXPECT_GE (afterRelease, 2);
     MessageLoop::runFor (450);
@@ -220,14 +220,14 @@ TEST (StsFile, APressAboveTheThumbScrollsUpAndOnAScrollBarThatIsNotShownNothing)
     ListFixture f;
     f.fill (100);
     f.list.setScrollPosition (50);
-    f.list.mouseDown (mouseAt (f.list, 315, 5));
-    f.list.mouseUp (mouseAt (f.list, 315, 5));
+    f.list.mouseDown (fileListMouseAt (f.list, 315, 5));
+    f.list.mouseUp (fileListMouseAt (f.list, 315, 5));
     EXPECT_EQ (f.list.getFirstVisibleRow(), 49);
 
     ListFixture few;
     few.fill (10);
-    few.list.mouseDown (mouseAt (few.list, 315, 400));
-    few.list.mouseUp (mouseAt (few.list, 315, 400));
+    few.list.mouseDown (fileListMouseAt (few.list, 315, 400));
+    few.list.mouseUp (fileListMouseAt (few.list, 315, 400));
     EXPECT_EQ (few.list.getFirstVisibleRow(), 0);
     EXPECT_EQ (few.list.getSelectedRow(), -1);
 }
@@ -235,7 +235,7 @@ TEST (StsFile, APressAboveTheThumbScrollsUpAndOnAScrollBarThatIsNotShownNothing)
 TEST (StsFile, ADoubleClickIsReported)
 {
     ListFixture f;
-    f.list.mouseDoubleClick (mouseAt (f.list, 50, 10, 2));
+    f.list.mouseDoubleClick (fileListMouseAt (f.list, 50, 10, 2));
     EXPECT_EQ (f.listener.doubleClicks, 1);
 }
 

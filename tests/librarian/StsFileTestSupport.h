@@ -45,7 +45,7 @@ namespace StsFileTestSupport
         }
     };
 
-    inline juce::MouseEvent mouseAt (juce::Component& c, int x, int y, int clicks = 1)
+    inline juce::MouseEvent fileListMouseAt (juce::Component& c, int x, int y, int clicks = 1)
     {
         const auto now = juce::Time::getCurrentTime();
         const juce::Point<float> p ((float) x, (float) y);

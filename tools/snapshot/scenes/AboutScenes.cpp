@@ -3,7 +3,8 @@
 #include "editor/about/AboutPanel.h"
 
 // The about box over the editor for both models, and in the smallest editor.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace AboutScenes
 {
     Snapshot::Maker aboutScene (int width, int height, int model)
     {

@@ -5,7 +5,8 @@
 
 // The program banks panel by group and by category, at the editor's usual
 // size and at its smallest.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace BanksScenes
 {
 const char* const names[] = { "Warm Brass", "Glass Pad", "Sync Lead 2", "Deep Sub", "Choir Air",
                               "Poly Keys", "Analog Str", "Zap FX" };

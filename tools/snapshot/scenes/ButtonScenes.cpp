@@ -7,10 +7,11 @@
 #include "controls/labels/SimpleLabel.h"
 #include "controls/labels/StsLabel.h"
 
-using namespace SceneBackdrop;
-
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace ButtonScenes
 {
+    using namespace SceneBackdrop;
+
     enum class State { idle, hover, pressed };
 
     void apply (juce::Component& c, State state)

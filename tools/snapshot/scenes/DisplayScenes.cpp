@@ -7,10 +7,11 @@
 #include "controls/displays/SevenSeg.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 
-using namespace SceneBackdrop;
-
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace DisplayScenes
 {
+    using namespace SceneBackdrop;
+
     std::unique_ptr<juce::Component> sevenSeg (Snapshot::Context& context, float scale)
     {
         auto& processor = context.processor();

@@ -7,7 +7,8 @@
 
 // The edit bar with the envelope panel closed and open, for both models, and
 // the program display in finder and write-dialog mode.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace EditBarScenes
 {
     void setProgram (MidiCntrState& device, int group, int program, const juce::String& name, int category)
     {

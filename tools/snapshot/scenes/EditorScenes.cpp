@@ -7,7 +7,8 @@
 
 // The whole editor at its default, largest and smallest sizes, before and after
 // the instrument answered; the smallest size also at the smallest edit scale.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace EditorScenes
 {
     using Opener = std::function<void (MainComp&)>;
 

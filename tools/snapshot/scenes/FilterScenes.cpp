@@ -4,7 +4,8 @@
 
 // The category filter as the library page shows it, and the prompt box with
 // each kind of question.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace FilterScenes
 {
 std::unique_ptr<juce::Component> categoryPanel (bool withCounts)
 {

@@ -4,7 +4,8 @@
 #include "engine/processor/VoxletAudioProcessor.h"
 
 // The program finder over the editor, empty and with a search under way.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace FinderScenes
 {
     juce::KeyPress altKey (char c)
     {

@@ -6,7 +6,8 @@
 
 // The front panel: whole at scales 1, 0.5 and 0.38, and in an edit area too
 // narrow for it, scrolled to each section as F1-F4 scroll it.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace FrontPanelScenes
 {
     std::unique_ptr<juce::Component> frontPanel (Snapshot::Context& context, float scale, int width, int section)
     {

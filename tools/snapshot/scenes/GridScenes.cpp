@@ -3,7 +3,8 @@
 #include "engine/processor/VoxletAudioProcessor.h"
 
 // The program grid as the banks panel shows it, over the panel's dark backdrop.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace GridScenes
 {
 class GridBackdrop : public juce::Component
 {

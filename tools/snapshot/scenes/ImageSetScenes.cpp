@@ -5,7 +5,8 @@
 
 // The image set's knobs, keys and envelope background, and a contact sheet of
 // every picture of the plug-in.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace ImageSetScenes
 {
     const juce::Colour sceneBackground (0xff1b1d20);
 

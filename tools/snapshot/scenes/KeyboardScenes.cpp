@@ -5,7 +5,8 @@
 
 // The keyboard panel at scale 1 and 0.7 with a key held and both wheels moved,
 // and at each octave of the chooser.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace KeyboardScenes
 {
     Snapshot::Maker keyboardScene (float scale, int baseNote, bool playing)
     {

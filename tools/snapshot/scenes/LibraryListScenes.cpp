@@ -3,7 +3,8 @@
 #include "librarian/store/StsFile.h"
 
 // The library list as the library page lays it out: 15 rows of 34 pixels.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace LibraryListScenes
 {
 const char* const names[] = { "Warm Pad", "Brass Stab", "Deep Bass", "Glass Bells", "Sync Lead",
                               "Choir Ahh", "Pluck 5ths", "Strings Wide", "Noise Sweep", "Poly Keys",

@@ -6,7 +6,8 @@
 #include "librarian/window/Lib_Manager_Comp.h"
 
 // The library page and the librarian window as the user sees them.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace LibraryScenes
 {
 const char* const names[] = { "Warm Pad", "Brass Stab", "Deep Bass", "Glass Bells", "Sync Lead",
                               "Choir Ahh", "Pluck 5ths", "Strings Wide", "Noise Sweep", "Poly Keys",

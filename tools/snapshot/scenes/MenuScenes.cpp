@@ -7,7 +7,8 @@
 
 // Each editor menu's items as the popup look draws them, submenus opened in
 // place and indented, with every item's id in a column at the left.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace MenuScenes
 {
 class MenuItemsView : public juce::Component
 {

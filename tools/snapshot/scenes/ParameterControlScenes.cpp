@@ -5,7 +5,8 @@
 
 // The parameter control: a knob at frames 0, 30 and 60 (and at the smallest
 // edit scale), each button kind and selector in each state.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace ParameterControlScenes
 {
     // The control on a dark panel, as the front panel shows it.
     struct Backdrop : juce::Component

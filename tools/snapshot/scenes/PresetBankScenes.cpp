@@ -4,7 +4,8 @@
 
 // The preset-bank page as the library window shows it (1000 x 528), with the
 // host's 40 programs, and each of its overlays.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace PresetBankScenes
 {
 std::unique_ptr<Plugin_Bank> page (Snapshot::Context& context, int hostProgram)
 {

@@ -9,7 +9,8 @@
 
 // The pictures of the README: the editor on-line with a factory program as the
 // current program, and the librarian window with factory programs in its library.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace ReadmeScenes
 {
     constexpr int shownGroup = 5, shownProgram = 3;
 

@@ -3,7 +3,8 @@
 #include "controls/scroll/VerScrollClass.h"
 
 // The scroll bars at both ends and in the middle, over the edit panel's backdrop.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace ScrollScenes
 {
 template <typename Bar>
 class BarBackdrop : public juce::Component

@@ -3,10 +3,11 @@
 #include "editor/settings/MIDI_Setup.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 
-using namespace SceneBackdrop;
-
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace SettingsScenes
 {
+    using namespace SceneBackdrop;
+
     // Global settings as an instrument might report them, one byte a dump
     // could bring above its item's maximum.
     void fillGlobals (MidiCntrState& device)

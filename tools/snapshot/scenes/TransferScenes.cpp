@@ -9,7 +9,8 @@
 
 // The write dialog with a slot chosen and the rename box open, and the
 // progress box over the banks panel during a receive.
-namespace
+// Named, not anonymous: the scene files compile together.
+namespace TransferScenes
 {
 std::unique_ptr<juce::Component> writeDialog (Snapshot::Context& context, int width, int height)
 {
