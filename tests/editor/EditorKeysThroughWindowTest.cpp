@@ -6,6 +6,7 @@
 #include "editor/VoxletAudioProcessorEditor.h"
 #include "controls/buttons/StsBut.h"
 #include "editor/banks/BankComp.h"
+#include "editor/finder/ContainerClass.h"
 #include "editor/frontpanel/EditSurface.h"
 #include "editor/frontpanel/EditorPanel.h"
 #include "editor/main/MainComp.h"
@@ -565,6 +566,38 @@ TEST_F (EditorKeysTest, WriteDialogRenameBoxLeavesArrowsAndEscapeToTheDialog)
     EXPECT_EQ (grid.getSelectedRow(), clicked - 1);
 
     PeerKeys::press (window(), K::escapeKey);
+    EXPECT_STREQ (nameOf (whatIsOpen()), "nothing");
+}
+
+//==============================================================================
+// The finder holds the keyboard and takes its own keys: the arrows move its
+// highlight, Escape closes it, Shift with a letter plays through it.
+TEST_F (EditorKeysTest, FinderTakesItsOwnKeysThroughTheWindow)
+{
+    PeerKeys::pressCtrl (window(), 'f');
+    ASSERT_STREQ (nameOf (whatIsOpen()), "finder");
+    auto& finder = *main().finder;
+    ASSERT_TRUE (finder.hasKeyboardFocus (true));
+
+    PeerKeys::press (window(), 'S', juce::ModifierKeys::altModifier, 0);
+    ASSERT_GE (finder.getSearch().getMatches().size(), 3);
+    ASSERT_EQ (finder.getSearch().getSelectedIndex(), 0);
+
+    PeerKeys::press (window(), K::downKey);
+    PeerKeys::press (window(), K::downKey);
+    EXPECT_EQ (finder.getSearch().getSelectedIndex(), 2);
+    PeerKeys::press (window(), K::upKey);
+    EXPECT_EQ (finder.getSearch().getSelectedIndex(), 1);
+
+    link.syncInstrument();
+    link.instrument().clearReceived();
+    PeerKeys::shiftDown (window(), 'z');
+    EXPECT_EQ (notesSent(), std::vector<Bytes> { noteOn48 });
+    PeerKeys::keysUp (window());
+    EXPECT_EQ (notesSent(), (std::vector<Bytes> { noteOn48, noteOff48 }));
+
+    PeerKeys::press (window(), K::escapeKey);
+    MessageLoop::runFor (10);
     EXPECT_STREQ (nameOf (whatIsOpen()), "nothing");
 }
 
