@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/buttons/StsBut.h"
+#include "controls/dialogs/NameField.h"
 
 // The inline rename box of the write dialog: a 16-character name field with
 // Cancel (id 1113) and OK (id 1111). The owner listens to both buttons and
@@ -17,7 +18,7 @@ public:
 
     StsBut okButton { "OK", okId, StsBut::pictureStyle };
     StsBut cancelButton { "Cancel", cancelId, StsBut::pictureStyle };
-    juce::TextEditor nameEditor;
+    NameField nameEditor;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (RenameCnt)

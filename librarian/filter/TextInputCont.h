@@ -2,6 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 #include "controls/common/ControlListenerList.h"
+#include "controls/dialogs/NameField.h"
 #include "librarian/filter/textmsgListener.h"
 #include "librarian/window/LibBut.h"
 #include "librarian/window/LibButListener.h"
@@ -48,7 +49,7 @@ public:
     void libButMouseEnter (LibBut*, int) override {}
     void libButMouseExit (LibBut*, int) override {}
 
-    juce::TextEditor nameField;
+    NameField nameField;
     LibBut okButton { "OK", okId, 12.0f };
     LibBut cancelButton { "Cancel", cancelId, 12.0f };
     LibBut noButton { "NO", noId, 12.0f };

@@ -6,6 +6,7 @@
 #include "editor/VoxletAudioProcessorEditor.h"
 #include "controls/buttons/StsBut.h"
 #include "editor/banks/BankComp.h"
+#include "editor/finder/ContainerClass.h"
 #include "editor/frontpanel/EditSurface.h"
 #include "editor/frontpanel/EditorPanel.h"
 #include "editor/main/MainComp.h"
@@ -138,6 +139,19 @@ struct EditorKeysTest : ::testing::Test
     {
         auto* bar = main().editorPanel->getHorizontalScrollBar();
         return bar != nullptr ? bar->getValue() : -1;
+    }
+
+    // The window manager gives the librarian's window that came up the keyboard,
+    // and the framework focuses it as when the platform activates it.
+    bool waitForLibrarianFocus (juce::Component& win)
+    {
+        if (! MessageLoop::runUntil ([&win] { return win.getPeer() != nullptr && win.getPeer()->isFocused(); }, 3000))
+            return false;
+
+        if (! win.hasKeyboardFocus (true))
+            win.grabKeyboardFocus();
+
+        return win.hasKeyboardFocus (true);
     }
 
     // A click on a row of a grid, as the user picks a program.
@@ -429,6 +443,329 @@ TEST_F (EditorKeysTest, LibrarianListsTakeArrowsAndEscapeWhereverTheFocusIs)
 
     PeerKeys::press (win, K::escapeKey);
     EXPECT_FALSE (win.isVisible());
+
+    getDefaultLibraryFile().deleteFile();
+}
+
+//==============================================================================
+// F5 with the preset-bank page shown opens SET CURRENT over the page. The
+// dialog owns no keys of the tables: wherever the user clicks in it, Up and
+// Down still move the preset list and Escape still hides the window, while
+// the name field keeps the letters typed into it.
+TEST_F (EditorKeysTest, SetCurrentDialogLeavesArrowsAndEscapeToThePresetBankPage)
+{
+    struct Case { const char* name; bool onNameField; };
+    const Case cases[] =
+    {
+        { "a click on the dialog over a row of the list", false },
+        { "a click on the dialog's name field", true },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+
+        if (editor == nullptr)
+            openEditor();
+
+        link.getProcessor()->setCurrentProgram (5);
+
+        // The second F5: the first one, Escape, and F5 again.
+        PeerKeys::press (window(), K::F5Key);
+        ASSERT_STREQ (nameOf (whatIsOpen()), "librarian");
+        auto& win = *main().librarianWindow;
+        ASSERT_TRUE (waitForLibrarianFocus (win));
+        PeerKeys::press (win, K::escapeKey);
+        ASSERT_FALSE (win.isVisible());
+
+        // The platform hands the keyboard back to the host's window.
+        window().getPeer()->handleFocusGain();
+        PeerKeys::press (window(), K::F5Key);
+        ASSERT_TRUE (win.isVisible());
+        ASSERT_TRUE (waitForLibrarianFocus (win));
+
+        auto& page = *win.getContent().getPresetBankPage();
+        auto* dialog = page.getSetCurrentDialog();
+        ASSERT_NE (dialog, nullptr);
+        ASSERT_TRUE (dialog->isShowing());
+
+        auto& presets = page.getList();
+        const auto start = presets.getSelectedRow();
+        ASSERT_EQ (start, 5);
+
+        if (c.onNameField)
+        {
+            PeerKeys::click (dialog->nameField, { 5, 12 });
+            ASSERT_TRUE (dialog->nameField.hasKeyboardFocus (false));
+        }
+        else
+        {
+            PeerKeys::click (presets, { 40, (start + 2 - presets.getFirstVisibleRow()) * 34 + 17 });
+        }
+
+        ASSERT_TRUE (dialog->isShowing());
+        EXPECT_EQ (presets.getSelectedRow(), start);       // the dialog covers the list
+
+        // Letters typed with Shift go into the name, not to the instrument.
+        if (c.onNameField)
+        {
+            dialog->nameField.setText ("Lead", false);
+            dialog->nameField.moveCaretToEnd();
+            PeerKeys::shiftDown (win, 'z');
+            PeerKeys::keysUp (win);
+            EXPECT_EQ (dialog->getNameText(), "LeadZ");
+            EXPECT_TRUE (notesSent().empty());
+        }
+
+        PeerKeys::press (win, K::downKey);
+        EXPECT_EQ (presets.getSelectedRow(), start + 1);
+        EXPECT_EQ (device().getHostProgramIndex(), start + 1);
+        PeerKeys::press (win, K::upKey);
+        PeerKeys::press (win, K::upKey);
+        EXPECT_EQ (presets.getSelectedRow(), start - 1);
+        EXPECT_EQ (device().getHostProgramIndex(), start - 1);
+
+        PeerKeys::press (win, K::escapeKey);
+        EXPECT_FALSE (win.isVisible());
+
+        closeEditor();
+    }
+}
+
+//==============================================================================
+// The write dialog's rename box takes the letters of the name; the arrows
+// still move the dialog's grid and Escape still closes the dialog.
+TEST_F (EditorKeysTest, WriteDialogRenameBoxLeavesArrowsAndEscapeToTheDialog)
+{
+    PeerKeys::pressCtrl (window(), 'w');
+    ASSERT_STREQ (nameOf (whatIsOpen()), "write dialog");
+    auto& dialog = *main().writeDialog;
+    auto& grid = dialog.getGrid();
+    clickRow (grid, grid.getFirstVisibleRow() + 2);
+    const auto clicked = grid.getSelectedRow();
+
+    dialog.openRenameBox();
+    ASSERT_NE (dialog.getRenameBox(), nullptr);
+    auto& field = dialog.getRenameBox()->nameEditor;
+    PeerKeys::click (field, { 5, field.getHeight() / 2 });
+    ASSERT_TRUE (field.hasKeyboardFocus (false));
+
+    field.setText ("Bass", false);
+    field.moveCaretToEnd();
+    link.syncInstrument();
+    link.instrument().clearReceived();
+    PeerKeys::shiftDown (window(), 'z');
+    PeerKeys::keysUp (window());
+    EXPECT_EQ (field.getText(), "BassZ");
+    EXPECT_TRUE (notesSent().empty());
+
+    PeerKeys::press (window(), K::downKey);
+    EXPECT_EQ (grid.getSelectedRow(), clicked + 1);
+    PeerKeys::press (window(), K::upKey);
+    PeerKeys::press (window(), K::upKey);
+    EXPECT_EQ (grid.getSelectedRow(), clicked - 1);
+
+    PeerKeys::press (window(), K::escapeKey);
+    EXPECT_STREQ (nameOf (whatIsOpen()), "nothing");
+}
+
+//==============================================================================
+// The finder holds the keyboard and takes its own keys: the arrows move its
+// highlight, Escape closes it, Shift with a letter plays through it.
+TEST_F (EditorKeysTest, FinderTakesItsOwnKeysThroughTheWindow)
+{
+    PeerKeys::pressCtrl (window(), 'f');
+    ASSERT_STREQ (nameOf (whatIsOpen()), "finder");
+    auto& finder = *main().finder;
+    ASSERT_TRUE (finder.hasKeyboardFocus (true));
+
+    PeerKeys::press (window(), 'S', juce::ModifierKeys::altModifier, 0);
+    ASSERT_GE (finder.getSearch().getMatches().size(), 3);
+    ASSERT_EQ (finder.getSearch().getSelectedIndex(), 0);
+
+    PeerKeys::press (window(), K::downKey);
+    PeerKeys::press (window(), K::downKey);
+    EXPECT_EQ (finder.getSearch().getSelectedIndex(), 2);
+    PeerKeys::press (window(), K::upKey);
+    EXPECT_EQ (finder.getSearch().getSelectedIndex(), 1);
+
+    link.syncInstrument();
+    link.instrument().clearReceived();
+    PeerKeys::shiftDown (window(), 'z');
+    EXPECT_EQ (notesSent(), std::vector<Bytes> { noteOn48 });
+    PeerKeys::keysUp (window());
+    EXPECT_EQ (notesSent(), (std::vector<Bytes> { noteOn48, noteOff48 }));
+
+    PeerKeys::press (window(), K::escapeKey);
+    MessageLoop::runFor (10);
+    EXPECT_STREQ (nameOf (whatIsOpen()), "nothing");
+}
+
+//==============================================================================
+// Each place of the librarian window that can hold the keyboard focus, with
+// each key of the tables: the arrows move the list of the page shown (behind
+// an open dialog too), Escape hides the window, F5-F7 open what they open from
+// any context, and the Ctrl shortcuts belong to the editor's main context.
+TEST_F (EditorKeysTest, LibrarianKeysDoWhatTheTablesSayWhereverTheFocusIs)
+{
+    using namespace LibraryTestRecords;
+    closeEditor();
+    const auto library = LibClassTestSupport::libraryImage ({ record (1, "One"), record (2, "Two"), record (3, "Three"), record (4, "Four") });
+
+    enum Place { setCurrentShown, presetRow, setCurrentName, renamePromptName, libraryRow, libraryPromptName, numPlaces };
+    const char* placeNames[] = { "SET CURRENT dialog as F5 shows it", "preset list row", "SET CURRENT name field",
+                                 "preset rename prompt's name field", "library list row", "library rename prompt's name field" };
+
+    enum Effect { listDown, listUp, windowHidden, presetPageAgain, libraryPageStays, banksOpen, midiSettingsOpen, nothingSent };
+    struct Case { const char* name; int keyCode; juce::ModifierKeys modifiers; Effect onPresetPage, onLibraryPage; };
+    const auto ctrl = juce::ModifierKeys (juce::ModifierKeys::ctrlModifier);
+    const Case cases[] =
+    {
+        { "Down",   K::downKey,   {},   listDown,         listDown },
+        { "Up",     K::upKey,     {},   listUp,           listUp },
+        { "Escape", K::escapeKey, {},   windowHidden,     windowHidden },
+        { "F5",     K::F5Key,     {},   presetPageAgain,  libraryPageStays },
+        { "F6",     K::F6Key,     {},   banksOpen,        banksOpen },
+        { "F7",     K::F7Key,     {},   midiSettingsOpen, midiSettingsOpen },
+        { "Ctrl+R", 'R',          ctrl, nothingSent,      nothingSent },
+    };
+
+    const auto clickAt = [] (juce::Component& c) { PeerKeys::click (c, c.getLocalBounds().getCentre()); };
+    const auto clickField = [] (juce::TextEditor& field)
+    {
+        PeerKeys::click (field, { 5, field.getHeight() / 2 });
+        EXPECT_TRUE (field.hasKeyboardFocus (false));
+    };
+
+    for (int p = 0; p < numPlaces; ++p)
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (juce::String (c.name) + " with the focus on the " + placeNames[p]);
+            getDefaultLibraryFile().replaceWithData (library.getData(), library.getSize());
+            openEditor();
+            link.getProcessor()->setCurrentProgram (5);
+
+            PeerKeys::press (window(), K::F5Key);
+            ASSERT_NE (main().librarianWindow, nullptr);
+            auto& win = *main().librarianWindow;
+            ASSERT_TRUE (waitForLibrarianFocus (win));
+
+            auto& content = win.getContent();
+            auto& presetPage = *content.getPresetBankPage();
+            auto& presets = presetPage.getList();
+            ASSERT_NE (presetPage.getSetCurrentDialog(), nullptr);
+            auto& dialog = *presetPage.getSetCurrentDialog();
+            ASSERT_TRUE (dialog.isShowing());
+
+            const bool onLibraryPage = p == libraryRow || p == libraryPromptName;
+
+            if (p == presetRow || p == renamePromptName)
+            {
+                clickAt (dialog.cancelButton);
+                ASSERT_FALSE (dialog.isShowing());
+                const auto row = presets.getFirstVisibleRow() + 2;
+                PeerKeys::click (presets, { 40, 2 * 34 + 17 });
+                ASSERT_EQ (presets.getSelectedRow(), row);
+                EXPECT_TRUE (presets.hasKeyboardFocus (false));
+            }
+
+            if (p == setCurrentName)
+                clickField (dialog.nameField);
+
+            if (p == renamePromptName)
+            {
+                clickAt (presetPage.getButton (Plugin_Bank::renameButton));
+                ASSERT_NE (presetPage.getPrompt(), nullptr);
+                ASSERT_TRUE (presetPage.getPrompt()->isShowing());
+                clickField (presetPage.getPrompt()->nameField);
+            }
+
+            if (onLibraryPage)
+            {
+                clickAt (content.getTab (Lib_Manager_Comp::libraryTab));
+                ASSERT_TRUE (content.isLibraryPageShown());
+                auto& page = *content.getLibraryPage();
+                ASSERT_EQ (page.getList().getRowCount(), 4);
+                PeerKeys::click (page.getList(), { 30, 34 + 17 });
+                ASSERT_EQ (page.getList().getSelectedRow(), 1);
+
+                if (p == libraryPromptName)
+                {
+                    clickAt (page.getButton (LibClass::renameButton));
+                    ASSERT_NE (page.getPrompt(), nullptr);
+                    ASSERT_TRUE (page.getPrompt()->isShowing());
+                    clickField (page.getPrompt()->nameField);
+                }
+                else
+                {
+                    EXPECT_TRUE (page.getList().hasKeyboardFocus (false));
+                }
+            }
+
+            const auto selectedRow = [&]
+            {
+                return onLibraryPage ? content.getLibraryPage()->getList().getSelectedRow() : presets.getSelectedRow();
+            };
+            const auto rowBefore = selectedRow();
+            const auto presetRowBefore = presets.getSelectedRow();
+            link.syncInstrument();
+            link.instrument().clearReceived();
+
+            PeerKeys::press (win, c.keyCode, c.modifiers);
+            MessageLoop::runFor (10);
+
+            switch (onLibraryPage ? c.onLibraryPage : c.onPresetPage)
+            {
+                case listDown:
+                case listUp:
+                {
+                    const auto step = (onLibraryPage ? c.onLibraryPage : c.onPresetPage) == listDown ? 1 : -1;
+                    EXPECT_EQ (selectedRow(), rowBefore + step);
+                    EXPECT_TRUE (win.isVisible());
+
+                    if (onLibraryPage)
+                    {
+                        EXPECT_EQ (presets.getSelectedRow(), presetRowBefore);
+                    }
+                    else
+                    {
+                        EXPECT_EQ (device().getHostProgramIndex(), rowBefore + step);
+                    }
+                    break;
+                }
+                case windowHidden:
+                    EXPECT_FALSE (win.isVisible());
+                    break;
+                case presetPageAgain:
+                    EXPECT_TRUE (win.isVisible());
+                    EXPECT_FALSE (content.isLibraryPageShown());
+                    EXPECT_TRUE (dialog.isShowing());
+                    break;
+                case libraryPageStays:
+                    EXPECT_TRUE (win.isVisible());
+                    EXPECT_TRUE (content.isLibraryPageShown());
+                    break;
+                case banksOpen:
+                    EXPECT_TRUE (main().banksOpen);
+                    break;
+                case midiSettingsOpen:
+                    EXPECT_TRUE (main().midiSetupOpen);
+                    break;
+                case nothingSent:
+                    EXPECT_TRUE (sysExSent().empty());
+                    EXPECT_TRUE (win.isVisible());
+                    break;
+            }
+
+            if (c.onPresetPage != listDown && c.onPresetPage != listUp)
+            {
+                EXPECT_EQ (selectedRow(), rowBefore);
+            }
+
+            closeEditor();
+        }
+    }
 
     getDefaultLibraryFile().deleteFile();
 }
