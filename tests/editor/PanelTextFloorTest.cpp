@@ -48,8 +48,6 @@ namespace panel_text_floor_test
     constexpr float scales[] = { 1.0f, 0.7f, 0.5f, 0.38f };
 }
 
-using namespace panel_text_floor_test;
-
 TEST (PanelTextFloor, SmallestTextAtEachScale)
 {
     struct Case { float scale; float captions, labels, numbers; };
@@ -68,8 +66,8 @@ TEST (PanelTextFloor, SmallestTextAtEachScale)
 
     for (const auto& c : cases)
     {
-        const auto all = drawnBy (c.scale, PanelArt::paintPanelCaptions);
-        const auto numbers = drawnBy (c.scale, PanelArt::paintPanelLines);
+        const auto all = panel_text_floor_test::drawnBy (c.scale, PanelArt::paintPanelCaptions);
+        const auto numbers = panel_text_floor_test::drawnBy (c.scale, PanelArt::paintPanelLines);
         EXPECT_GT (all.glyphs, 450) << c.scale;
         EXPECT_GT (numbers.glyphs, 60) << c.scale;
         EXPECT_FLOAT_EQ (all.smallest, c.labels) << c.scale;
@@ -80,35 +78,35 @@ TEST (PanelTextFloor, SmallestTextAtEachScale)
         ASSERT_GE (texts.size(), 86u);
         const auto smallest = std::min_element (texts.begin(), texts.begin() + 86, [] (const auto& a, const auto& b)
                                                 { return a.font.getHeight() < b.font.getHeight(); });
-        EXPECT_FLOAT_EQ (smallest->font.getHeight(), c.captions) << describe (*smallest) << " at " << c.scale;
+        EXPECT_FLOAT_EQ (smallest->font.getHeight(), c.captions) << panel_text_floor_test::describe (*smallest) << " at " << c.scale;
     }
 }
 
 TEST (PanelTextFloor, NoTextRunsIntoAnother)
 {
     // Apart by 2 pixels sideways or 1 pixel above or below.
-    for (auto scale : scales)
+    for (auto scale : panel_text_floor_test::scales)
     {
-        const auto texts = allTexts (scale);
+        const auto texts = panel_text_floor_test::allTexts (scale);
 
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j)
                 if (texts[i].text.isNotEmpty() && texts[j].text.isNotEmpty())
-                    EXPECT_FALSE (pixelsOf (texts[i]).expanded (1.0f, 0.5f).intersects (pixelsOf (texts[j]).expanded (1.0f, 0.5f)))
-                    << describe (texts[i]) << " and " << describe (texts[j]) << " at " << scale;
+                    EXPECT_FALSE (panel_text_floor_test::pixelsOf (texts[i]).expanded (1.0f, 0.5f).intersects (panel_text_floor_test::pixelsOf (texts[j]).expanded (1.0f, 0.5f)))
+                    << panel_text_floor_test::describe (texts[i]) << " and " << panel_text_floor_test::describe (texts[j]) << " at " << scale;
     }
 }
 
 TEST (PanelTextFloor, CaptionsOfOneKindShareOneHeightAndAllAreThere)
 {
     // 9 titles, 69 captions, 8 programmer numbers, 17 global labels.
-    for (auto scale : scales)
+    for (auto scale : panel_text_floor_test::scales)
     {
         const auto texts = PanelArt::captionTexts (scale);
         ASSERT_EQ (texts.size(), 103u) << scale;
 
         for (size_t i = 10; i < 9 + 69 + 8; ++i)
-            EXPECT_FLOAT_EQ (texts[i].font.getHeight(), texts[9].font.getHeight()) << describe (texts[i]) << " at " << scale;
+            EXPECT_FLOAT_EQ (texts[i].font.getHeight(), texts[9].font.getHeight()) << panel_text_floor_test::describe (texts[i]) << " at " << scale;
 
         // Only at the smallest scale the second lines "SELECT" (twice) and
         // "PROGRAM SELECT" may be left out.
