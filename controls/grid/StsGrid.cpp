@@ -51,6 +51,7 @@ void StsGrid::setDefaults()
     selectedLocationColour = juce::Colour (0xFFFFFFFF);
     selectedNameColour = juce::Colour (0xFFFFFFFF);
     selectedCategoryColour = juce::Colour (0xFF76D8F8);
+    painted = {};
     repaint();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_gui_basics/juce_gui_basics.h>
+#include <vector>
 #include "controls/common/ControlListenerList.h"
 #include "controls/grid/GridCode.h"
 #include "controls/grid/GridListener.h"
@@ -71,6 +72,11 @@ public:
     struct RowTexts
     {
         juce::String location, name, category;
+
+        bool operator== (const RowTexts& o) const
+        {
+            return location == o.location && name == o.name && category == o.category;
+        }
     };
     RowTexts getRowTexts (int row) const;
 
@@ -86,8 +92,11 @@ private:
     int thumbTravel() const;
     int columnAt (int x) const;
     bool callListeners();
-    void paintRow (juce::Graphics&, int place, int row, int rowAreaWidth);
-    void paintRowPictures (juce::Graphics&, int visible, int rowAreaWidth);
+    struct PaintedState;
+    PaintedState currentPaintedState (float pixelScale) const;
+    void paintContent (juce::Graphics&, const std::vector<RowTexts>& texts);
+    void paintRow (juce::Graphics&, int place, int row, const RowTexts& texts, int rowAreaWidth);
+    void paintRowPictures (juce::Graphics&, int visible, int rowAreaWidth, float pixelScale);
     void paintScrollBar (juce::Graphics&);
 
     VoxletAudioProcessor* owner;
@@ -112,6 +121,29 @@ private:
         float pixelScale = 0.0f;
     };
     ScaledRowPictures scaledRowPictures;
+
+    // Everything the grid drew at its last paint, at the pixel scale it was
+    // painted at, with what it showed: painted again only when that changes.
+    struct PaintedState
+    {
+        int width = 0, height = 0, firstRow = 0, selectedRow = 0, rows = 0, thumbTop = 0, scrollBarWidth = 0;
+        float pixelScale = 0.0f;
+        juce::Array<int> columnWidths;
+        std::vector<RowTexts> texts;
+
+        bool operator== (const PaintedState& o) const
+        {
+            return width == o.width && height == o.height && firstRow == o.firstRow && selectedRow == o.selectedRow
+                && rows == o.rows && thumbTop == o.thumbTop && scrollBarWidth == o.scrollBarWidth
+                && pixelScale == o.pixelScale && columnWidths == o.columnWidths && texts == o.texts;
+        }
+    };
+    struct PaintedGrid
+    {
+        juce::Image image;
+        PaintedState state;
+    };
+    PaintedGrid painted;
     juce::Colour rowFill, selectedRowFill, locationColour, nameColour, categoryColour,
                  selectedLocationColour, selectedNameColour, selectedCategoryColour;
     int firstVisibleRow = 0;

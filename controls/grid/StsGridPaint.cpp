@@ -15,24 +15,64 @@ namespace
     bool isDrawn (juce::Colour c)   { return c.getARGB() != 0; }
 }
 
+StsGrid::PaintedState StsGrid::currentPaintedState (float pixelScale) const
+{
+    PaintedState state { getWidth(), getHeight(), firstVisibleRow, selectedRow, rows, getThumbTop(), scrollBarWidth,
+                         pixelScale, columnWidths, {} };
+
+    for (int i = 0; i < getNumVisibleRows() && firstVisibleRow + i < rows; ++i)
+        state.texts.push_back (getRowTexts (firstVisibleRow + i));
+
+    return state;
+}
+
 void StsGrid::paint (juce::Graphics& g)
+{
+    const auto pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    auto state = currentPaintedState (pixelScale);
+
+    if (! painted.image.isValid() || ! (state == painted.state))
+    {
+        const auto pixelWidth = juce::jmax (1, juce::roundToInt ((float) getWidth() * pixelScale));
+        const auto pixelHeight = juce::jmax (1, juce::roundToInt ((float) getHeight() * pixelScale));
+
+        if (painted.image.getWidth() != pixelWidth || painted.image.getHeight() != pixelHeight)
+            painted.image = juce::Image (juce::Image::ARGB, pixelWidth, pixelHeight, true);
+        else
+            painted.image.clear (painted.image.getBounds());
+
+        juce::Graphics cg (painted.image);
+        cg.addTransform (juce::AffineTransform::scale (pixelScale));
+        paintContent (cg, state.texts);
+        painted.state = std::move (state);
+    }
+
+    g.setOpacity (1.0f);
+
+    if (pixelScale == 1.0f)
+        g.drawImageAt (painted.image, 0, 0);
+    else
+        g.drawImageTransformed (painted.image, juce::AffineTransform::scale (1.0f / pixelScale));
+}
+
+void StsGrid::paintContent (juce::Graphics& g, const std::vector<RowTexts>& texts)
 {
     const auto visible = getNumVisibleRows();
     const auto rowAreaWidth = getWidth() - scrollBarWidth - rowAreaGap;
+    const auto pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor();
 
     if (rowPicture.isValid() && rowAreaWidth > 0 && visible > 0)
-        paintRowPictures (g, visible, rowAreaWidth);
+        paintRowPictures (g, visible, rowAreaWidth, pixelScale);
 
     // Only rows that exist: a list that shrank after scrolling draws nothing past its end.
-    for (int i = 0; i < visible && firstVisibleRow + i < rows; ++i)
-        paintRow (g, i, firstVisibleRow + i, rowAreaWidth);
+    for (size_t i = 0; i < texts.size(); ++i)
+        paintRow (g, (int) i, firstVisibleRow + (int) i, texts[i], rowAreaWidth);
 
     paintScrollBar (g);
 }
 
-void StsGrid::paintRowPictures (juce::Graphics& g, int visible, int rowAreaWidth)
+void StsGrid::paintRowPictures (juce::Graphics& g, int visible, int rowAreaWidth, float pixelScale)
 {
-    const auto pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor();
     const auto height = visible * rowHeight;
     auto& cache = scaledRowPictures;
 
@@ -60,10 +100,9 @@ void StsGrid::paintRowPictures (juce::Graphics& g, int visible, int rowAreaWidth
         g.drawImageTransformed (cache.image, juce::AffineTransform::scale (1.0f / pixelScale));
 }
 
-void StsGrid::paintRow (juce::Graphics& g, int place, int row, int rowAreaWidth)
+void StsGrid::paintRow (juce::Graphics& g, int place, int row, const RowTexts& texts, int rowAreaWidth)
 {
     const auto y = place * rowHeight;
-    const auto texts = getRowTexts (row);
     const bool selected = row == selectedRow;
 
     if (selected && isDrawn (selectedRowFill))

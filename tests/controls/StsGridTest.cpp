@@ -598,3 +598,52 @@ TEST_F (StsGridTest, PaintDrawsTheThumbAtTheScrollPosition)
     EXPECT_EQ (image.getPixelAt (388, 15), track);
     EXPECT_NE (image.getPixelAt (388, 350), track);
 }
+
+TEST_F (StsGridTest, PaintShowsWhatChangedSinceTheLastPaintAndNothingElse)
+{
+    const auto rowSize = [] (const juce::Image& image, int place)
+    {
+        int n = 0;
+        for (int y = place * 46 + 24; y < place * 46 + 40; ++y)
+            for (int x = 7; x < 160; ++x)
+                n += image.getPixelAt (x, y).getBrightness() > 0.5f ? 1 : 0;
+        return n;
+    };
+    const auto same = [] (const juce::Image& a, const juce::Image& b)
+    {
+        for (int y = 0; y < a.getHeight(); ++y)
+            for (int x = 0; x < a.getWidth(); ++x)
+                if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                    return false;
+        return true;
+    };
+
+    const auto first = render (*grid, juce::Colours::black);
+    EXPECT_TRUE (same (first, render (*grid, juce::Colours::black)));
+
+    // A program renamed in its group, the grid not told: the next paint shows it.
+    auto record = makeProgram (0, 2);
+    const char longName[] = "WWWWWWWWWWWWWWWW";
+    std::copy (longName, longName + 16, record.begin() + ProgramRecord::nameOffset);
+    processor.deviceModel.getGroup (0)->setProgram (2, record);
+    const auto renamed = render (*grid, juce::Colours::black);
+    EXPECT_GT (rowSize (renamed, 2), rowSize (first, 2) + 50);
+    EXPECT_EQ (rowSize (renamed, 1), rowSize (first, 1));
+
+    // Selected, scrolled and painted over another background: each shows.
+    grid->setSelectedRow (1);
+    EXPECT_FALSE (same (renamed, render (*grid, juce::Colours::black)));
+    grid->scrollTo (2);
+    EXPECT_GT (rowSize (render (*grid, juce::Colours::black), 0), rowSize (first, 0) + 50);
+    EXPECT_EQ (render (*grid, juce::Colours::white).getPixelAt (399, 200), juce::Colours::white);
+
+    // Painted at twice the pixels and again at one: the same as before.
+    const auto before = render (*grid, juce::Colours::black);
+    juce::Image doubled (juce::Image::ARGB, 800, 736, true);
+    {
+        juce::Graphics g (doubled);
+        g.addTransform (juce::AffineTransform::scale (2.0f));
+        grid->paintEntireComponent (g, false);
+    }
+    EXPECT_TRUE (same (before, render (*grid, juce::Colours::black)));
+}

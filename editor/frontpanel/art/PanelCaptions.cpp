@@ -1,6 +1,7 @@
 #include "editor/frontpanel/art/PanelCaptions.h"
 #include "editor/frontpanel/art/PanelText.h"
 #include "controls/look/Fonts.h"
+#include "controls/parameters/Scaled.h"
 
 namespace
 {
@@ -102,28 +103,24 @@ namespace
 
     // A title drawn larger than the design's height at a small scale is wider
     // than the gap behind it: the gap widens around its centre to the title.
-    juce::Rectangle<float> widenedForTitle (juce::Rectangle<float> gap, float s)
+    juce::Rectangle<float> widenedForTitle (juce::Rectangle<float> gap, float s, const std::vector<PanelText::Placed>& texts)
     {
-        for (const auto& t : titles)
+        for (size_t i = 0; i < std::size (titles); ++i)
         {
-            const auto box = PanelText::scaledBox (t, s).toFloat();
-
-            if (! box.contains (gap.getCentre()))
+            if (! PanelText::scaledBox (titles[i], s).toFloat().contains (gap.getCentre()))
                 continue;
 
-            const auto height = PanelText::fittingHeight (t, s, titleHeight, t.height, bold);
-
-            if (height <= titleHeight * s)
+            if (Scaled::legibleTextHeight (titleHeight, s) <= titleHeight * s)
                 return gap;
 
-            const auto width = bold (height).getStringWidthFloat (t.text) + 4.0f * s;
+            const auto width = PanelText::inkOf (texts[i]).getWidth() + 6.0f * s + 2.0f;
             return gap.withSizeKeepingCentre (juce::jmax (gap.getWidth(), width), gap.getHeight());
         }
 
         return gap;
     }
 
-    void paintOutlines (juce::Graphics& g, float s)
+    void paintOutlines (juce::Graphics& g, float s, const std::vector<PanelText::Placed>& texts)
     {
         g.setColour (outline);
 
@@ -133,30 +130,13 @@ namespace
         g.setColour (background);
 
         for (const auto& r : titleGaps)
-            g.fillRect (widenedForTitle (scaled (r, s), s));
+            g.fillRect (widenedForTitle (scaled (r, s), s, texts));
     }
 
     template <size_t n>
     std::vector<Box> listOf (const Box (&boxes)[n])
     {
         return { std::begin (boxes), std::end (boxes) };
-    }
-
-    void paintTexts (juce::Graphics& g, float s)
-    {
-        g.setColour (juce::Colours::white);
-        PanelText::drawAll (g, listOf (titles), s, titleHeight, bold);
-
-        // The programmer numbers share the captions' font and rows.
-        auto smallTexts = listOf (captions);
-        smallTexts.insert (smallTexts.end(), std::begin (programmerNumbers), std::end (programmerNumbers));
-
-        // The eight numbers keep one size, that of the most crowded.
-        auto rooms = PanelText::roomAbove (smallTexts);
-        const auto numbers = rooms.end() - (std::ptrdiff_t) std::size (programmerNumbers);
-        std::fill (numbers, rooms.end(), *std::min_element (numbers, rooms.end()));
-        PanelText::drawAll (g, smallTexts, rooms, s, 9.0f, bold);
-        PanelText::drawAll (g, listOf (globalLabels), s, 8.0f, plain);
     }
 
     void paintDividers (juce::Graphics& g, float s)
@@ -168,10 +148,85 @@ namespace
     }
 }
 
+std::vector<PanelText::Placed> PanelArt::captionTexts (float s)
+{
+    // The programmer numbers share the captions' font and rows.
+    auto smallTexts = listOf (captions);
+    smallTexts.insert (smallTexts.end(), std::begin (programmerNumbers), std::end (programmerNumbers));
+
+    // How far each may move to clear another: the rows right above switches
+    // stay; captions below knobs have room above, below switches a pixel;
+    // texts beside a knob's ends move freely.
+    for (auto& box : smallTexts)
+    {
+        box.growsUp = box.y == 38 || box.y == 41 || box.y == 230;
+        box.mayFall = ! box.growsUp;
+        box.mayRise = box.growsUp ? 0.0f : box.align != PanelText::Align::centred ? 10.0f
+                                         : box.y == 101 || box.y == 197 ? 3.0f : 1.0f;
+    }
+
+    // Inside the outlines, clear of their strokes.
+    std::vector<juce::Rectangle<float>> sections;
+
+    for (const auto& r : sectionOutlines)
+        sections.push_back (scaled (r, s).reduced (2.0f * s + 1.0f, 2.0f * s));
+
+    // The titles first take the forms that clear the captions, and the captions
+    // then clear them; the global labels, two rows right above the buttons, are
+    // as tall as they fit up to legible; the titles then clear the labels too,
+    // and the captions the titles' last forms.
+    auto titleBoxes = listOf (titles);
+
+    // On their outlines: up a little at most.
+    for (auto& box : titleBoxes)
+    {
+        box.mayRise = 3.5f;
+        box.mayFall = false;
+    }
+
+    const auto titleForms = PanelText::placeAll (titleBoxes, s, titleHeight, bold,
+                                                 PanelText::placeAll (smallTexts, s, 9.0f, bold, {}, sections));
+    const auto small = PanelText::placeAll (smallTexts, s, 9.0f, bold, titleForms, sections);
+    auto labelBoxes = listOf (globalLabels);
+
+    for (auto& box : labelBoxes)
+    {
+        box.growsUp = true;
+        box.mayFall = false;
+        box.mayRise = 10.0f;
+    }
+
+    std::vector<PanelText::Placed> labels;
+    const auto& aroundLabels = small;
+
+    for (auto h = Scaled::legibleTextHeight (8.0f, s); ; h -= 0.25f)
+    {
+        labels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, aroundLabels, sections, h);
+
+        if (h <= 8.0f * s || ! PanelText::anyRunTogether (labels, aroundLabels))
+            break;
+    }
+
+    auto placedSoFar = small;
+    placedSoFar.insert (placedSoFar.end(), labels.begin(), labels.end());
+    auto texts = PanelText::placeAll (titleBoxes, s, titleHeight, bold, placedSoFar);
+
+    // The captions once more, clear of the titles' last forms.
+    auto aroundCaptions = texts;
+    aroundCaptions.insert (aroundCaptions.end(), labels.begin(), labels.end());
+    const auto finalSmall = PanelText::placeAll (smallTexts, s, 9.0f, bold, aroundCaptions, sections);
+
+    texts.insert (texts.end(), finalSmall.begin(), finalSmall.end());
+    texts.insert (texts.end(), labels.begin(), labels.end());
+    return texts;
+}
+
 void PanelArt::paintPanelCaptions (juce::Graphics& g, float s)
 {
+    const auto texts = captionTexts (s);
     g.fillAll (background);
-    paintOutlines (g, s);
-    paintTexts (g, s);
+    paintOutlines (g, s, texts);
+    g.setColour (juce::Colours::white);
+    PanelText::draw (g, texts);
     paintDividers (g, s);
 }

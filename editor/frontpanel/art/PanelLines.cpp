@@ -1,6 +1,10 @@
 #include "editor/frontpanel/art/PanelLines.h"
 #include "editor/frontpanel/art/PanelText.h"
+#include "editor/frontpanel/art/PanelCaptions.h"
 #include "controls/look/Fonts.h"
+#include "controls/parameters/Scaled.h"
+
+#include <algorithm>
 
 #include <vector>
 
@@ -43,11 +47,41 @@ namespace
 
     constexpr Mark marks1to4[] = { { "1", 952, 186 }, { "2", 960, 141 }, { "3", 914, 141 }, { "4", 922, 186 } };
 
-    // Unlike the other texts the scale numbers keep the design's height: they
-    // sit closer together than any legible font would allow.
-    juce::Font numberFont (float designHeight, float s)
+    constexpr float height0to10 = 11.0f, height1to4 = 10.0f, captionHeight = 9.0f;
+
+    // A number centred on its scaled box, the box widened to the number: a box
+    // narrower than the text would drop its last digit.
+    PanelText::Placed placedNumber (const PanelText::Box& box, float s, float designHeight)
     {
-        return Fonts::arialBlack (designHeight * s);
+        const auto font = Fonts::arialBlack (Scaled::legibleTextHeight (designHeight, s));
+        const auto r = PanelText::scaledBox (box, s).toFloat();
+        const auto width = std::max (r.getWidth(), std::ceil (font.getStringWidthFloat (box.text)) + 2.0f);
+        return { box.text, r.withSizeKeepingCentre (width, std::max (r.getHeight(), font.getHeight())), font };
+    }
+
+    // All eleven, or only 0, 5 and 10 with 0 and 10 beside the dial (where 2
+    // and 8 stand), clear of the value and the caption below the knob.
+    std::vector<PanelText::Placed> numbersAround (int a, int b, float s, bool all)
+    {
+        std::vector<PanelText::Placed> numbers;
+
+        const auto add = [&] (const char* text, const Mark& at)
+        {
+            numbers.push_back (placedNumber ({ text, a + at.dx, b + at.dy, 11, 16 }, s, height0to10));
+        };
+
+        if (! all)
+        {
+            add ("0", marks0to10[2]);
+            add ("5", marks0to10[5]);
+            add ("10", marks0to10[8]);
+            return numbers;
+        }
+
+        for (const auto& m : marks0to10)
+            add (m.text, m);
+
+        return numbers;
     }
 
     juce::Path pathOf (const Polyline& points, float s)
@@ -70,27 +104,55 @@ void PanelArt::paintPanelLines (juce::Graphics& g, float s)
         g.strokePath (pathOf (points, s), juce::PathStrokeType (waveformStroke));
 
     g.setColour (juce::Colours::white);
-
-    for (const auto& o : knobScaleOrigins)
-        paintScale0to10 (g, s, o.a, o.b);
-
-    paintScale1to4 (g, s);
+    PanelText::draw (g, scaleNumberTexts (s, captionTexts (s)));
 }
 
-void PanelArt::paintScale0to10 (juce::Graphics& g, float s, int a, int b)
+std::vector<PanelText::Placed> PanelArt::scaleNumberTexts (float s, const std::vector<PanelText::Placed>& captions)
 {
-    g.setFont (numberFont (11.0f, s));
+    // Numbers raised to a legible height that crowd each other: only 0, 5 and 10.
+    const auto all = ! PanelText::anyRunTogether (numbersAround (0, 0, s, true), {});
+    std::vector<PanelText::Placed> candidates;
 
-    for (const auto& m : marks0to10)
-        PanelText::drawNumber (g, { m.text, a + m.dx, b + m.dy, 11, 16 }, s);
+    for (const auto& o : knobScaleOrigins)
+    {
+        const auto around = numbersAround (o.a, o.b, s, all);
+        candidates.insert (candidates.end(), around.begin(), around.end());
+    }
+
+    for (const auto& m : marks1to4)
+        candidates.push_back (placedNumber ({ m.text, m.dx, m.dy - 7, 11, 15 }, s, height1to4));
+
+    // A number that a raised caption leaves no room for is left out; as
+    // designed, captions and numbers stand as they are.
+    std::vector<juce::Rectangle<float>> captionInks;
+    const auto captionsRaised = Scaled::legibleTextHeight (captionHeight, s) > captionHeight * s;
+
+    for (const auto& c : captions)
+        if (captionsRaised)
+            captionInks.push_back (PanelText::inkOf (c));
+
+    std::vector<PanelText::Placed> numbers;
+
+    if (captionInks.empty())
+        return candidates;
+
+    for (const auto& n : candidates)
+    {
+        const auto ink = PanelText::inkOf (n);
+        const auto crowded = std::any_of (captionInks.begin(), captionInks.end(),
+                                          [&] (auto c) { return PanelText::runTogether (ink, c); });
+
+        if (! crowded)
+            numbers.push_back (n);
+    }
+
+    return numbers;
 }
 
 void PanelArt::paintScale1to4 (juce::Graphics& g, float s)
 {
-    g.setFont (numberFont (10.0f, s));
-
     // Centred where a box one unit high at (x, y) centres it, but 15 units
     // high: a one-unit box is 0 pixels high below scale 1 and shows nothing.
     for (const auto& m : marks1to4)
-        PanelText::drawNumber (g, { m.text, m.dx, m.dy - 7, 11, 15 }, s);
+        PanelText::draw (g, { placedNumber ({ m.text, m.dx, m.dy - 7, 11, 15 }, s, height1to4) });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include "editor/frontpanel/art/PanelText.h"
 
 // The second art painter: waveform symbols beside the shape switches, then the
 // knob scales.
@@ -8,8 +8,10 @@ namespace PanelArt
 {
     void paintPanelLines (juce::Graphics& g, float scale);
 
-    // The numbers 0-10 around a knob whose scale origin is (a, b).
-    void paintScale0to10 (juce::Graphics& g, float scale, int a, int b);
+    // The knob scales' numbers as they are drawn at a scale: where numbers
+    // raised to a legible height would crowd each other only 0, 5 and 10, and
+    // none that would run into one of the captions.
+    std::vector<PanelText::Placed> scaleNumberTexts (float scale, const std::vector<PanelText::Placed>& captions);
 
     // The numbers 1-4 around the four-position knob, in the current colour.
     void paintScale1to4 (juce::Graphics& g, float scale);

@@ -2,10 +2,15 @@
 
 #include <juce_graphics/juce_graphics.h>
 #include <functional>
+#include <limits>
 #include <vector>
 
 // Text on the front panel. Each text has a box on the unscaled panel and a
-// font height; at scale s both are multiplied by s and the box truncated.
+// design height; at scale s both are multiplied by s, the height raised to the
+// smallest legible height where that is more, and the texts then placed so that
+// none runs into another: a text wider than its box widens about its anchor,
+// narrows to 70 % at most and else takes a shorter form; texts stacked one above
+// the other move apart.
 namespace PanelText
 {
     enum class Align { centred, left, right };
@@ -16,32 +21,47 @@ namespace PanelText
         int x, y, width, height;
         Align align = Align::centred;
         juce::uint32 colour = 0;      // 0: the current colour
+        bool growsUp = false;         // raised, it keeps its lower edge (above its control), else its upper
+        float mayRise = 1.0f;         // pixels it may move up to clear another text
+        bool mayFall = true;          // whether it may move down
     };
 
     using FontOfHeight = std::function<juce::Font (float height)>;
 
+    // A text as it is drawn: its form, the area it is justified in and its font.
+    struct Placed
+    {
+        juce::String text;
+        juce::Rectangle<float> area;
+        juce::Font font;
+        juce::Justification justification = juce::Justification::centred;
+        juce::uint32 colour = 0;
+    };
+
     juce::Rectangle<int> scaledBox (const Box& box, float scale);
 
-    // The font height for a text: the design's height x s where that reads,
-    // raised towards the smallest legible height only as far as the text,
-    // narrowed to 70 %, still fits its box and no higher than `room` (unscaled
-    // units to the next text above or below) allows.
-    float fittingHeight (const Box& box, float scale, float designHeight, int room, const FontOfHeight& font);
+    // The shorter forms of a text, shortest last; none for most. An empty form
+    // leaves out the second line of a two-line caption.
+    std::vector<juce::String> shorterForms (const juce::String& text);
 
-    // Unscaled distance from each box to the nearest box stacked above or
-    // below it (overlapping it sideways and less than a box height away);
-    // the box's own height when none is.
-    std::vector<int> roomAbove (const std::vector<Box>& boxes);
+    // Places texts of one design height at scale s, all at one height (never
+    // more than `tallest`), clear of each other and of the texts in `others`,
+    // and a text whose box centres in one of the `sections` (scaled) inside it.
+    std::vector<Placed> placeAll (const std::vector<Box>& boxes, float scale, float designHeight,
+                                  const FontOfHeight& font, const std::vector<Placed>& others = {},
+                                  const std::vector<juce::Rectangle<float>>& sections = {},
+                                  float tallest = std::numeric_limits<float>::max());
 
-    // Draws each text in its scaled box at its fitting height, narrowed when
-    // it is wider than the box (an ellipsis only when narrowing is not enough).
-    void drawAll (juce::Graphics& g, const std::vector<Box>& boxes, float scale, float designHeight, const FontOfHeight& font);
-    void drawAll (juce::Graphics& g, const std::vector<Box>& boxes, const std::vector<int>& rooms, float scale,
-                  float designHeight, const FontOfHeight& font);
+    // Whether any two of `texts`, or one of them and one of `others`, run together.
+    bool anyRunTogether (const std::vector<Placed>& texts, const std::vector<Placed>& others);
 
-    // A scale number at the design's height, centred on its box: "10" is
-    // wider than its box and would otherwise become an ellipsis.
-    void drawNumber (juce::Graphics& g, const Box& box, float scale);
+    // The pixels a placed text covers.
+    juce::Rectangle<float> inkOf (const Placed& placed);
+
+    // Whether two inks come closer than a legible distance apart.
+    bool runTogether (juce::Rectangle<float> a, juce::Rectangle<float> b);
+
+    void draw (juce::Graphics& g, const std::vector<Placed>& texts);
 
     constexpr float narrowest = 0.7f;
 }

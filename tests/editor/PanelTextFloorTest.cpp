@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "editor/frontpanel/art/PanelCaptions.h"
+#include "editor/frontpanel/art/PanelLines.h"
+#include "support/GlyphHeights.h"
+
+#include <algorithm>
+
+// What the front panel's art writes at each scale the editor allows, down to
+// the smallest window's 0.38: every text legible, none running into another.
+namespace panel_text_floor_test
+{
+    template <typename Paint>
+    GlyphHeights::Drawn drawnBy (float scale, Paint&& paint)
+    {
+        juce::Image image (juce::Image::ARGB, (int) (1764 * scale) + 1, (int) (330 * scale) + 1, true);
+        GlyphHeights heights (image);
+        juce::Graphics g (heights);
+        paint (g, scale);
+        return { heights.smallest, heights.glyphs };
+    }
+
+    // The pixels a text covers, arranged as Graphics::drawText arranges it.
+    juce::Rectangle<float> pixelsOf (const PanelText::Placed& t)
+    {
+        juce::GlyphArrangement arrangement;
+        arrangement.addCurtailedLineOfText (t.font, t.text, 0.0f, 0.0f, t.area.getWidth(), false);
+        arrangement.justifyGlyphs (0, arrangement.getNumGlyphs(), t.area.getX(), t.area.getY(), t.area.getWidth(),
+                                   t.area.getHeight(), t.justification);
+        juce::Path path;
+        arrangement.createPath (path);
+        return path.getBounds();
+    }
+
+    std::vector<PanelText::Placed> allTexts (float scale)
+    {
+        auto texts = PanelArt::captionTexts (scale);
+        const auto numbers = PanelArt::scaleNumberTexts (scale, texts);
+        texts.insert (texts.end(), numbers.begin(), numbers.end());
+        return texts;
+    }
+
+    std::string describe (const PanelText::Placed& t)
+    {
+        return ("\"" + t.text + "\" at " + pixelsOf (t).toString()).toStdString();
+    }
+
+    constexpr float scales[] = { 1.0f, 0.7f, 0.5f, 0.38f };
+}
+
+TEST (PanelTextFloor, SmallestTextAtEachScale)
+{
+    struct Case { float scale; float captions, labels, numbers; };
+
+    // Titles, captions and programmer numbers (design 11 and 9), the global
+    // labels (8: two rows between the programmer's title and its buttons, as
+    // tall as they fit there), the scale numbers (11 and 10). 0.38 is the
+    // smallest window's scale.
+    const Case cases[] =
+    {
+        { 1.0f,  9.0f, 8.0f,  10.0f },
+        { 0.7f,  7.0f, 7.0f,  7.0f },
+        { 0.5f,  7.0f, 4.75f, 7.0f },
+        { 0.38f, 7.0f, 3.5f,  7.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto all = panel_text_floor_test::drawnBy (c.scale, PanelArt::paintPanelCaptions);
+        const auto numbers = panel_text_floor_test::drawnBy (c.scale, PanelArt::paintPanelLines);
+        EXPECT_GT (all.glyphs, 450) << c.scale;
+        EXPECT_GT (numbers.glyphs, 60) << c.scale;
+        EXPECT_FLOAT_EQ (all.smallest, c.labels) << c.scale;
+        EXPECT_FLOAT_EQ (numbers.smallest, c.numbers) << c.scale;
+
+        // The 9 titles, 69 captions and 8 programmer numbers come first.
+        const auto texts = PanelArt::captionTexts (c.scale);
+        ASSERT_GE (texts.size(), 86u);
+        const auto smallest = std::min_element (texts.begin(), texts.begin() + 86, [] (const auto& a, const auto& b)
+                                                { return a.font.getHeight() < b.font.getHeight(); });
+        EXPECT_FLOAT_EQ (smallest->font.getHeight(), c.captions) << panel_text_floor_test::describe (*smallest) << " at " << c.scale;
+    }
+}
+
+TEST (PanelTextFloor, NoTextRunsIntoAnother)
+{
+    // Apart by 2 pixels sideways or 1 pixel above or below.
+    for (auto scale : panel_text_floor_test::scales)
+    {
+        const auto texts = panel_text_floor_test::allTexts (scale);
+
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                if (texts[i].text.isNotEmpty() && texts[j].text.isNotEmpty())
+                    EXPECT_FALSE (panel_text_floor_test::pixelsOf (texts[i]).expanded (1.0f, 0.5f).intersects (panel_text_floor_test::pixelsOf (texts[j]).expanded (1.0f, 0.5f)))
+                    << panel_text_floor_test::describe (texts[i]) << " and " << panel_text_floor_test::describe (texts[j]) << " at " << scale;
+    }
+}
+
+TEST (PanelTextFloor, CaptionsOfOneKindShareOneHeightAndAllAreThere)
+{
+    // 9 titles, 69 captions, 8 programmer numbers, 17 global labels.
+    for (auto scale : panel_text_floor_test::scales)
+    {
+        const auto texts = PanelArt::captionTexts (scale);
+        ASSERT_EQ (texts.size(), 103u) << scale;
+
+        for (size_t i = 10; i < 9 + 69 + 8; ++i)
+            EXPECT_FLOAT_EQ (texts[i].font.getHeight(), texts[9].font.getHeight()) << panel_text_floor_test::describe (texts[i]) << " at " << scale;
+
+        // Only at the smallest scale the second lines "SELECT" (twice) and
+        // "PROGRAM SELECT" may be left out.
+        int left = 0;
+
+        for (const auto& t : texts)
+        {
+            EXPECT_FALSE (t.text.contains ("...")) << scale;
+            left += t.text.isEmpty() ? 1 : 0;
+        }
+
+        EXPECT_LE (left, scale < 0.4f ? 3 : 0) << scale;
+    }
+}
+
+TEST (PanelTextFloor, SmallScalesShortenOnlyWhatDoesNotFit)
+{
+    struct Case { float scale; int index; const char* text; };
+
+    // Index 9 on: the captions in their table's order.
+    const Case cases[] =
+    {
+        { 1.0f,  9 + 10, "FREQUENCY" },
+        { 1.0f,  9 + 13, "PULSE WIDTH" },
+        { 0.38f, 9 + 10, "FREQ" },
+        { 0.38f, 9 + 13, "PW" },
+        { 0.38f, 9 + 2,  "FILT" },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (PanelArt::captionTexts (c.scale)[(size_t) c.index].text, c.text) << c.scale;
+}
