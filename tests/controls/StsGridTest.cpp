@@ -618,8 +618,8 @@ TEST_F (StsGridTest, PaintShowsWhatChangedSinceTheLastPaintAndNothingElse)
         return true;
     };
 
-    const auto first = render (*grid, juce::Colours::black);
-    EXPECT_TRUE (same (first, render (*grid, juce::Colours::black)));
+    const auto firstPaint = render (*grid, juce::Colours::black);
+    EXPECT_TRUE (same (firstPaint, render (*grid, juce::Colours::black)));
 
     // A program renamed in its group, the grid not told: the next paint shows it.
     auto record = makeProgram (0, 2);
@@ -627,14 +627,14 @@ TEST_F (StsGridTest, PaintShowsWhatChangedSinceTheLastPaintAndNothingElse)
     std::copy (longName, longName + 16, record.begin() + ProgramRecord::nameOffset);
     processor.deviceModel.getGroup (0)->setProgram (2, record);
     const auto renamed = render (*grid, juce::Colours::black);
-    EXPECT_GT (rowSize (renamed, 2), rowSize (first, 2) + 50);
-    EXPECT_EQ (rowSize (renamed, 1), rowSize (first, 1));
+    EXPECT_GT (rowSize (renamed, 2), rowSize (firstPaint, 2) + 50);
+    EXPECT_EQ (rowSize (renamed, 1), rowSize (firstPaint, 1));
 
     // Selected, scrolled and painted over another background: each shows.
     grid->setSelectedRow (1);
     EXPECT_FALSE (same (renamed, render (*grid, juce::Colours::black)));
     grid->scrollTo (2);
-    EXPECT_GT (rowSize (render (*grid, juce::Colours::black), 0), rowSize (first, 0) + 50);
+    EXPECT_GT (rowSize (render (*grid, juce::Colours::black), 0), rowSize (firstPaint, 0) + 50);
     EXPECT_EQ (render (*grid, juce::Colours::white).getPixelAt (399, 200), juce::Colours::white);
 
     // Painted at twice the pixels and again at one: the same as before.

@@ -608,7 +608,7 @@ TEST_F (EditorKeysTest, FinderTakesItsOwnKeysThroughTheWindow)
 // any context, and the Ctrl shortcuts belong to the editor's main context.
 TEST_F (EditorKeysTest, LibrarianKeysDoWhatTheTablesSayWhereverTheFocusIs)
 {
-    using namespace LibraryTestRecords;
+    using LibraryTestRecords::record;
     closeEditor();
     const auto library = LibClassTestSupport::libraryImage ({ record (1, "One"), record (2, "Two"), record (3, "Three"), record (4, "Four") });
 

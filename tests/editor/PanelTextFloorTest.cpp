@@ -92,8 +92,10 @@ TEST (PanelTextFloor, NoTextRunsIntoAnother)
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j)
                 if (texts[i].text.isNotEmpty() && texts[j].text.isNotEmpty())
+                {
                     EXPECT_FALSE (panel_text_floor_test::pixelsOf (texts[i]).expanded (1.0f, 0.5f).intersects (panel_text_floor_test::pixelsOf (texts[j]).expanded (1.0f, 0.5f)))
                     << panel_text_floor_test::describe (texts[i]) << " and " << panel_text_floor_test::describe (texts[j]) << " at " << scale;
+                }
     }
 }
 
