@@ -161,6 +161,20 @@ struct EditorKeysTest : ::testing::Test
         PeerKeys::click (grid, { 20, y });
     }
 
+    // Down, Up, Up move the grid's selection from the clicked row; Esc closes
+    // the panel it is on.
+    void expectArrowsMoveTheGridAndEscapeCloses (StsGrid& grid, int clicked)
+    {
+        PeerKeys::press (window(), K::downKey);
+        EXPECT_EQ (grid.getSelectedRow(), clicked + 1);
+        PeerKeys::press (window(), K::upKey);
+        PeerKeys::press (window(), K::upKey);
+        EXPECT_EQ (grid.getSelectedRow(), clicked - 1);
+
+        PeerKeys::press (window(), K::escapeKey);
+        EXPECT_STREQ (nameOf (whatIsOpen()), "nothing");
+    }
+
     InstrumentLink link { InstrumentLink::Owner::processor };
     std::unique_ptr<VoxletAudioProcessorEditor> editor;
     std::unique_ptr<PeerKeys::HostWindow> host;
@@ -269,14 +283,7 @@ TEST_F (EditorKeysTest, ArrowsAndEscapeWorkAfterAClickOnAProgramRow)
         const auto clicked = grid.getSelectedRow();
         ASSERT_TRUE (grid.hasKeyboardFocus (false));
 
-        PeerKeys::press (window(), K::downKey);
-        EXPECT_EQ (grid.getSelectedRow(), clicked + 1);
-        PeerKeys::press (window(), K::upKey);
-        PeerKeys::press (window(), K::upKey);
-        EXPECT_EQ (grid.getSelectedRow(), clicked - 1);
-
-        PeerKeys::press (window(), K::escapeKey);
-        EXPECT_STREQ (nameOf (whatIsOpen()), "nothing");
+        expectArrowsMoveTheGridAndEscapeCloses (grid, clicked);
 
         closeEditor();
     }
@@ -559,14 +566,7 @@ TEST_F (EditorKeysTest, WriteDialogRenameBoxLeavesArrowsAndEscapeToTheDialog)
     EXPECT_EQ (field.getText(), "BassZ");
     EXPECT_TRUE (notesSent().empty());
 
-    PeerKeys::press (window(), K::downKey);
-    EXPECT_EQ (grid.getSelectedRow(), clicked + 1);
-    PeerKeys::press (window(), K::upKey);
-    PeerKeys::press (window(), K::upKey);
-    EXPECT_EQ (grid.getSelectedRow(), clicked - 1);
-
-    PeerKeys::press (window(), K::escapeKey);
-    EXPECT_STREQ (nameOf (whatIsOpen()), "nothing");
+    expectArrowsMoveTheGridAndEscapeCloses (grid, clicked);
 }
 
 //==============================================================================
