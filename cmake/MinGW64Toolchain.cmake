@@ -31,6 +31,7 @@ set(mingw_static_runtime "-static-libgcc -static-libstdc++ -static")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${mingw_static_runtime}")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${mingw_static_runtime}")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "${mingw_static_runtime}")
+set(CMAKE_MODULE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 # A debug build of the framework's modules overflows COFF's section count.
 set(CMAKE_CXX_FLAGS_DEBUG_INIT "-g -Wa,-mbig-obj")

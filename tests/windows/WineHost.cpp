@@ -7,13 +7,14 @@
 #include <set>
 
 #include "MessageLoop.h"
+#include "WindowCapture.h"
 
 namespace
 {
 // What the Linux module reports through the same hosting: our 317 parameters
 // and the framework's own, and the size of a fresh instance's state.
-constexpr int linuxParameterCount = 0;
-constexpr size_t linuxStateSize = 0;
+constexpr int linuxParameterCount = 2399;
+constexpr size_t linuxStateSize = 7224;
 
 struct Report
 {
@@ -161,25 +162,25 @@ void checkEditor (Report& r, juce::AudioPluginInstance& plugin)
         window.addToDesktop (juce::ComponentPeer::windowIsTemporary);
         window.setVisible (true);
 
-        for (int pass = 0; pass < 10; ++pass)
-        {
-            MessageLoop::runFor (100);
-            window.repaint();
-
-            if (auto* peer = window.getPeer())
-                peer->performAnyPendingRepaintsNow();
-        }
-
+        MessageLoop::runFor (500);
         r.check (window.getPeer() != nullptr && window.isShowing(), "the editor's window is on screen");
 
-        const auto image = editor->createComponentSnapshot (editor->getLocalBounds());
+        // The plug-in's editor is a window of the module's own inside ours:
+        // read what the screen shows.
+        juce::Image image;
+
+        if (auto* peer = window.getPeer())
+            image = redrawAndCaptureWindow (peer->getNativeHandle());
+
         std::set<juce::uint32> colours;
 
-        for (int y = 0; y < image.getHeight(); y += 4)
-            for (int x = 0; x < image.getWidth(); x += 4)
+        for (int y = 0; y < image.getHeight(); y += 2)
+            for (int x = 0; x < image.getWidth(); x += 2)
                 colours.insert (image.getPixelAt (x, y).getARGB());
 
-        r.check (colours.size() > 16, "the editor paints itself: " + juce::String ((int) colours.size()) + " colours");
+        r.check (image.getWidth() == 1000 && image.getHeight() == 644 && colours.size() > 100,
+                 "the editor shows on screen: " + juce::String (image.getWidth()) + " x "
+                     + juce::String (image.getHeight()) + ", " + juce::String ((int) colours.size()) + " colours");
         window.removeChildComponent (editor);
     }
 
