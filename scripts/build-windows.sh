@@ -73,7 +73,7 @@ fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DJUCE_DIR="$juce_dir" -DQUENDREL_WINDOWS_DEPS="$deps" \
-    -DQUENDREL_TESTS=OFF -DQUENDREL_TOOLS=OFF -DQUENDREL_PRECOMPILED_HEADERS=OFF "$@"
+    -DQUENDREL_TESTS=OFF -DQUENDREL_TOOLS=OFF "$@"
 cmake --build "$build" -j "$jobs" --target ${QUENDREL_WINDOWS_TARGETS:-Quendrel_VST3}
 
 echo "build-windows: $build/Quendrel_artefacts/Release/VST3/Quendrel.vst3"

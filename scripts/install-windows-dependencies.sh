@@ -20,7 +20,7 @@ export DEBIAN_FRONTEND=noninteractive
 # Source entries beside every binary entry of the Debian archive, once.
 source_list=/etc/apt/sources.list.d/quendrel-deb-src.sources
 updated=0
-if [ ! -f "$source_list" ] && ! apt-cache showsrc libpng1.6 2>/dev/null | grep -q '^Package:'; then
+if [ ! -f "$source_list" ] && [ -z "$(apt-cache showsrc libpng1.6 2>/dev/null)" ]; then
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
         sed 's/^Types:[[:space:]]*deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
             | $sudo tee "$source_list" >/dev/null

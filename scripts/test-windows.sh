@@ -57,4 +57,4 @@ for dll in $imports; do
     esac
 done
 
-"$root/scripts/with-display.sh" "$0" --on-display "$module" "$host"
+"$root/scripts/with-display.sh" bash "$root/scripts/test-windows.sh" --on-display "$module" "$host"

@@ -1,7 +1,11 @@
 #include "WindowCapture.h"
 
-#define WIN32_LEAN_AND_MEAN
-#define NOMINMAX
+#ifndef WIN32_LEAN_AND_MEAN
+ #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+ #define NOMINMAX
+#endif
 #include <windows.h>
 
 juce::Image redrawAndCaptureWindow (void* windowHandle)
