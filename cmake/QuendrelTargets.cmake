@@ -5,9 +5,17 @@ target_link_libraries(quendrel_juce
     PRIVATE
         juce::juce_audio_processors
         juce::juce_audio_devices
-        juce::juce_recommended_config_flags   # our targets take the build type's own flags
-    PUBLIC
-        juce::pkgconfig_JUCE_IMG_LINUX_DEPS)   # Debian's framework decodes images with the system's libpng and libjpeg
+        juce::juce_recommended_config_flags)   # our targets take the build type's own flags
+
+# Debian's framework leaves out its bundled zlib, libpng and libjpeg: it decodes
+# images with the system's libraries on Linux, and with static copies built for
+# the target on Windows (scripts/build-windows.sh).
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsImageLibraries.cmake)
+    target_link_libraries(quendrel_juce PUBLIC quendrel_windows_image_libraries)
+else()
+    target_link_libraries(quendrel_juce PUBLIC juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
+endif()
 
 # The framework's X11 layer decodes its dragging-hand cursor with the
 # framework's GIF reader, which indexes its own table at -2 on the way: a fault

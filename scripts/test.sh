@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds and runs every test three ways:
+# Builds and runs every test four ways:
 #  1. a normal (Release) build: every test in a process of its own, then each
 #     test executable once more as one shuffled process;
 #  2. AddressSanitizer + UndefinedBehaviorSanitizer: each test executable as one
 #     shuffled process (any report fails the run);
-#  3. ThreadSanitizer: the engine tests as one shuffled process.
+#  3. ThreadSanitizer: the engine tests as one shuffled process;
+#  4. the Windows module, cross-built and loaded by a host of our own under Wine.
 # The sanitizer builds leave out the benchmarks and tools, which no test runs.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -54,3 +55,6 @@ configure_and_build "$root/build/tests-tsan" engine_tests -DCMAKE_BUILD_TYPE=San
     -DQUENDREL_TOOLS=OFF -DQUENDREL_EACH_TEST_ALONE=OFF
 step "ThreadSanitizer: engine tests"
 run_ctest "$root/build/tests-tsan" -R '^engine_tests\.all_in_one_shuffled$'
+
+step "Windows module: cross-build, and the host test under Wine"
+"$root/scripts/test-windows.sh"
