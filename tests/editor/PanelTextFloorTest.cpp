@@ -45,7 +45,7 @@ namespace panel_text_floor_test
         return ("\"" + t.text + "\" at " + pixelsOf (t).toString()).toStdString();
     }
 
-    constexpr float scales[] = { 1.0f, 0.7f, 0.5f, 0.38f };
+    constexpr float scales[] = { 1.0f, 0.7f, 0.6f, 0.5f, 0.38f };
 }
 
 TEST (PanelTextFloor, SmallestTextAtEachScale)
@@ -53,15 +53,15 @@ TEST (PanelTextFloor, SmallestTextAtEachScale)
     struct Case { float scale; float captions, labels, numbers; };
 
     // Titles, captions and programmer numbers (design 11 and 9), the global
-    // labels (8: two rows between the programmer's title and its buttons, as
-    // tall as they fit there), the scale numbers (11 and 10). 0.38 is the
-    // smallest window's scale.
+    // labels (8: two rows between the programmer's title and its buttons),
+    // the scale numbers (11 and 10). 0.38 is the smallest window's scale.
     const Case cases[] =
     {
-        { 1.0f,  9.0f, 8.0f,  10.0f },
-        { 0.7f,  7.0f, 7.0f,  7.0f },
-        { 0.5f,  7.0f, 4.75f, 7.0f },
-        { 0.38f, 7.0f, 3.5f,  7.0f },
+        { 1.0f,  9.0f, 8.0f, 10.0f },
+        { 0.7f,  7.0f, 7.0f, 7.0f },
+        { 0.6f,  7.0f, 7.0f, 7.0f },
+        { 0.5f,  7.0f, 7.0f, 7.0f },
+        { 0.38f, 7.0f, 3.5f, 7.0f },
     };
 
     for (const auto& c : cases)
@@ -96,6 +96,27 @@ TEST (PanelTextFloor, NoTextRunsIntoAnother)
                     EXPECT_FALSE (panel_text_floor_test::pixelsOf (texts[i]).expanded (1.0f, 0.5f).intersects (panel_text_floor_test::pixelsOf (texts[j]).expanded (1.0f, 0.5f)))
                     << panel_text_floor_test::describe (texts[i]) << " and " << panel_text_floor_test::describe (texts[j]) << " at " << scale;
                 }
+    }
+}
+
+TEST (PanelTextFloor, GlobalLabelsStayBetweenTheSectionsAboveAndTheButtons)
+{
+    // The 17 global labels come last. Above them the outlines of the oscillator
+    // B and filter sections end at 215 (stroke 2), below them the programmer
+    // buttons' frames begin at 245.
+    for (auto scale : panel_text_floor_test::scales)
+    {
+        const auto texts = PanelArt::captionTexts (scale);
+        ASSERT_EQ (texts.size(), 103u) << scale;
+
+        for (size_t i = 86; i < texts.size(); ++i)
+        {
+            const auto ink = panel_text_floor_test::pixelsOf (texts[i]);
+            EXPECT_GE (ink.getY(), 216.0f * scale) << panel_text_floor_test::describe (texts[i]) << " at " << scale;
+            EXPECT_LE (ink.getBottom(), 244.3f * scale) << panel_text_floor_test::describe (texts[i]) << " at " << scale;
+            EXPECT_GE (ink.getX(), 548.0f * scale) << panel_text_floor_test::describe (texts[i]) << " at " << scale;
+            EXPECT_LE (ink.getRight(), 1367.0f * scale) << panel_text_floor_test::describe (texts[i]) << " at " << scale;
+        }
     }
 }
 

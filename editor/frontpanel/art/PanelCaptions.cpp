@@ -34,6 +34,17 @@ namespace
         { "PROGRAMMER", 548, 214, 816, 16 }, { "FILTER", 1010, 22, 356, 16 }, { "AMPLIFIER", 1400, 118, 331, 16 },
     };
 
+    // Where the global labels' two rows do not fit below the programmer's
+    // outline, the upper row moves onto it and the title aside, to the part of
+    // the outline left of the labels, with its gap.
+    constexpr size_t programmerTitle = 6, programmerGap = 8;
+    constexpr Box programmerTitleAside { "PROGRAMMER", 548, 214, 380, 16 };
+    constexpr Rect programmerGapAside { 700, 216, 75, 10 };
+    constexpr Rect programmerOutline { 548, 223, 819, 88 };
+
+    // The labels then lie between the outlines above (to 215) and the buttons' frames (from 245).
+    constexpr Rect labelBand { 548, 216, 819, 29 };
+
     constexpr Box captions[] =
     {
         { "FREQ A", 199, 38, 34, 16 }, { "PW A", 248, 38, 34, 16 }, { "FILTER", 297, 38, 34, 16 },
@@ -91,6 +102,9 @@ namespace
         { 931, 235, 358, 1 }, { 950, 300, 118, 1 }, { 1151, 300, 118, 1 }, { 351, 31, 1, 282 },
     };
 
+    // The line between the labels' rows, left out when the rows move up.
+    constexpr size_t labelRowDivider = 10;
+
     juce::Rectangle<float> scaled (const Rect& r, float s)
     {
         return { s * (float) r.x, s * (float) r.y, s * (float) r.width, s * (float) r.height };
@@ -101,26 +115,33 @@ namespace
     juce::Font bold (float height)    { return Fonts::arialBlack (height); }
     juce::Font plain (float height)   { return Fonts::arial (height); }
 
+    struct Layout
+    {
+        std::vector<PanelText::Placed> texts;
+        std::vector<Box> titles;
+        bool labelsRaised = false;
+    };
+
     // A title drawn larger than the design's height at a small scale is wider
     // than the gap behind it: the gap widens around its centre to the title.
-    juce::Rectangle<float> widenedForTitle (juce::Rectangle<float> gap, float s, const std::vector<PanelText::Placed>& texts)
+    juce::Rectangle<float> widenedForTitle (juce::Rectangle<float> gap, float s, const Layout& layout)
     {
-        for (size_t i = 0; i < std::size (titles); ++i)
+        for (size_t i = 0; i < layout.titles.size(); ++i)
         {
-            if (! PanelText::scaledBox (titles[i], s).toFloat().contains (gap.getCentre()))
+            if (! PanelText::scaledBox (layout.titles[i], s).toFloat().contains (gap.getCentre()))
                 continue;
 
             if (Scaled::legibleTextHeight (titleHeight, s) <= titleHeight * s)
                 return gap;
 
-            const auto width = PanelText::inkOf (texts[i]).getWidth() + 6.0f * s + 2.0f;
+            const auto width = PanelText::inkOf (layout.texts[i]).getWidth() + 6.0f * s + 2.0f;
             return gap.withSizeKeepingCentre (juce::jmax (gap.getWidth(), width), gap.getHeight());
         }
 
         return gap;
     }
 
-    void paintOutlines (juce::Graphics& g, float s, const std::vector<PanelText::Placed>& texts)
+    void paintOutlines (juce::Graphics& g, float s, const Layout& layout)
     {
         g.setColour (outline);
 
@@ -129,8 +150,30 @@ namespace
 
         g.setColour (background);
 
-        for (const auto& r : titleGaps)
-            g.fillRect (widenedForTitle (scaled (r, s), s, texts));
+        for (size_t i = 0; i < std::size (titleGaps); ++i)
+        {
+            const auto& gap = i == programmerGap && layout.labelsRaised ? programmerGapAside : titleGaps[i];
+            g.fillRect (widenedForTitle (scaled (gap, s), s, layout));
+        }
+
+        if (! layout.labelsRaised)
+            return;
+
+        // Open behind the labels on the programmer's outline, as behind a title:
+        // one gap from the first of them to the last.
+        juce::Rectangle<float> onLine;
+
+        for (auto i = layout.texts.size() - std::size (globalLabels); i < layout.texts.size(); ++i)
+        {
+            const auto ink = PanelText::inkOf (layout.texts[i]);
+
+            if (ink.getY() < scaled (programmerOutline, s).getY() + s)
+                onLine = onLine.isEmpty() ? ink : onLine.getUnion (ink);
+        }
+
+        if (! onLine.isEmpty())
+            g.fillRect (juce::Rectangle<float>::leftTopRightBottom (onLine.getX() - 3.0f * s - 1.0f, 216.0f * s,
+                                                                    onLine.getRight() + 3.0f * s + 1.0f, 226.0f * s));
     }
 
     template <size_t n>
@@ -139,94 +182,138 @@ namespace
         return { std::begin (boxes), std::end (boxes) };
     }
 
-    void paintDividers (juce::Graphics& g, float s)
+    void paintDividers (juce::Graphics& g, float s, bool labelsRaised)
     {
         g.setColour (divider);
 
-        for (const auto& r : dividers)
-            g.drawRect (scaled (r, s), s);
+        for (size_t i = 0; i < std::size (dividers); ++i)
+            if (! (labelsRaised && i == labelRowDivider))
+                g.drawRect (scaled (dividers[i], s), s);
+    }
+
+    // Each row of labels at one height: that of its highest label.
+    void alignRows (std::vector<PanelText::Placed>& labels, const std::vector<Box>& boxes)
+    {
+        for (size_t i = 0; i < labels.size(); ++i)
+            for (size_t j = 0; j < labels.size(); ++j)
+                if (boxes[j].y == boxes[i].y && labels[j].area.getY() < labels[i].area.getY())
+                    labels[i].area.setY (labels[j].area.getY());
+    }
+
+    Layout layoutAt (float s)
+    {
+        // The programmer numbers share the captions' font and rows.
+        auto smallTexts = listOf (captions);
+        smallTexts.insert (smallTexts.end(), std::begin (programmerNumbers), std::end (programmerNumbers));
+
+        // How far each may move to clear another: the rows right above switches
+        // stay; captions below knobs have room above, below switches a pixel;
+        // texts beside a knob's ends move freely.
+        for (auto& box : smallTexts)
+        {
+            box.growsUp = box.y == 38 || box.y == 41 || box.y == 230;
+            box.mayFall = ! box.growsUp;
+            box.mayRise = box.growsUp ? 0.0f : box.align != PanelText::Align::centred ? 10.0f
+                                             : box.y == 101 || box.y == 197 ? 3.0f : 1.0f;
+        }
+
+        // Inside the outlines, clear of their strokes.
+        std::vector<juce::Rectangle<float>> sections;
+
+        for (const auto& r : sectionOutlines)
+            sections.push_back (scaled (r, s).reduced (2.0f * s + 1.0f, 2.0f * s));
+
+        // The titles first take the forms that clear the captions, and the captions
+        // then clear them; the global labels, two rows right above the buttons, are
+        // legible where they fit, with the upper row on the outline where that is
+        // needed, else as tall as they fit; the titles then clear the labels too,
+        // and the captions the titles' last forms.
+        Layout layout;
+        layout.titles = listOf (titles);
+
+        // On their outlines: up a little at most.
+        for (auto& box : layout.titles)
+        {
+            box.mayRise = 3.5f;
+            box.mayFall = false;
+        }
+
+        const auto captionsClearOf = [&] (const std::vector<Box>& titleBoxes)
+        {
+            const auto titleForms = PanelText::placeAll (titleBoxes, s, titleHeight, bold,
+                                                         PanelText::placeAll (smallTexts, s, 9.0f, bold, {}, sections));
+            return PanelText::placeAll (smallTexts, s, 9.0f, bold, titleForms, sections);
+        };
+
+        auto small = captionsClearOf (layout.titles);
+        auto labelBoxes = listOf (globalLabels);
+
+        for (auto& box : labelBoxes)
+        {
+            box.growsUp = true;
+            box.mayFall = false;
+            box.mayRise = 10.0f;
+        }
+
+        const auto legible = Scaled::legibleTextHeight (8.0f, s);
+        auto labels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, small, sections, legible);
+
+        if (legible > 8.0f * s && PanelText::anyRunTogether (labels, small))
+        {
+            auto raisedTitles = layout.titles;
+            raisedTitles[programmerTitle] = programmerTitleAside;
+            raisedTitles[programmerTitle].mayRise = 3.5f;
+            raisedTitles[programmerTitle].mayFall = false;
+
+            const auto raisedSmall = captionsClearOf (raisedTitles);
+            auto raisedLabels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, raisedSmall, { scaled (labelBand, s) }, legible);
+            alignRows (raisedLabels, labelBoxes);
+
+            if (! PanelText::anyRunTogether (raisedLabels, raisedSmall))
+            {
+                layout.titles = raisedTitles;
+                layout.labelsRaised = true;
+                small = raisedSmall;
+                labels = raisedLabels;
+            }
+            else
+            {
+                for (auto h = legible - 0.25f; ; h -= 0.25f)
+                {
+                    labels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, small, sections, h);
+
+                    if (h <= 8.0f * s || ! PanelText::anyRunTogether (labels, small))
+                        break;
+                }
+            }
+        }
+
+        auto placedSoFar = small;
+        placedSoFar.insert (placedSoFar.end(), labels.begin(), labels.end());
+        layout.texts = PanelText::placeAll (layout.titles, s, titleHeight, bold, placedSoFar);
+
+        // The captions once more, clear of the titles' last forms.
+        auto aroundCaptions = layout.texts;
+        aroundCaptions.insert (aroundCaptions.end(), labels.begin(), labels.end());
+        const auto finalSmall = PanelText::placeAll (smallTexts, s, 9.0f, bold, aroundCaptions, sections);
+
+        layout.texts.insert (layout.texts.end(), finalSmall.begin(), finalSmall.end());
+        layout.texts.insert (layout.texts.end(), labels.begin(), labels.end());
+        return layout;
     }
 }
 
 std::vector<PanelText::Placed> PanelArt::captionTexts (float s)
 {
-    // The programmer numbers share the captions' font and rows.
-    auto smallTexts = listOf (captions);
-    smallTexts.insert (smallTexts.end(), std::begin (programmerNumbers), std::end (programmerNumbers));
-
-    // How far each may move to clear another: the rows right above switches
-    // stay; captions below knobs have room above, below switches a pixel;
-    // texts beside a knob's ends move freely.
-    for (auto& box : smallTexts)
-    {
-        box.growsUp = box.y == 38 || box.y == 41 || box.y == 230;
-        box.mayFall = ! box.growsUp;
-        box.mayRise = box.growsUp ? 0.0f : box.align != PanelText::Align::centred ? 10.0f
-                                         : box.y == 101 || box.y == 197 ? 3.0f : 1.0f;
-    }
-
-    // Inside the outlines, clear of their strokes.
-    std::vector<juce::Rectangle<float>> sections;
-
-    for (const auto& r : sectionOutlines)
-        sections.push_back (scaled (r, s).reduced (2.0f * s + 1.0f, 2.0f * s));
-
-    // The titles first take the forms that clear the captions, and the captions
-    // then clear them; the global labels, two rows right above the buttons, are
-    // as tall as they fit up to legible; the titles then clear the labels too,
-    // and the captions the titles' last forms.
-    auto titleBoxes = listOf (titles);
-
-    // On their outlines: up a little at most.
-    for (auto& box : titleBoxes)
-    {
-        box.mayRise = 3.5f;
-        box.mayFall = false;
-    }
-
-    const auto titleForms = PanelText::placeAll (titleBoxes, s, titleHeight, bold,
-                                                 PanelText::placeAll (smallTexts, s, 9.0f, bold, {}, sections));
-    const auto small = PanelText::placeAll (smallTexts, s, 9.0f, bold, titleForms, sections);
-    auto labelBoxes = listOf (globalLabels);
-
-    for (auto& box : labelBoxes)
-    {
-        box.growsUp = true;
-        box.mayFall = false;
-        box.mayRise = 10.0f;
-    }
-
-    std::vector<PanelText::Placed> labels;
-    const auto& aroundLabels = small;
-
-    for (auto h = Scaled::legibleTextHeight (8.0f, s); ; h -= 0.25f)
-    {
-        labels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, aroundLabels, sections, h);
-
-        if (h <= 8.0f * s || ! PanelText::anyRunTogether (labels, aroundLabels))
-            break;
-    }
-
-    auto placedSoFar = small;
-    placedSoFar.insert (placedSoFar.end(), labels.begin(), labels.end());
-    auto texts = PanelText::placeAll (titleBoxes, s, titleHeight, bold, placedSoFar);
-
-    // The captions once more, clear of the titles' last forms.
-    auto aroundCaptions = texts;
-    aroundCaptions.insert (aroundCaptions.end(), labels.begin(), labels.end());
-    const auto finalSmall = PanelText::placeAll (smallTexts, s, 9.0f, bold, aroundCaptions, sections);
-
-    texts.insert (texts.end(), finalSmall.begin(), finalSmall.end());
-    texts.insert (texts.end(), labels.begin(), labels.end());
-    return texts;
+    return layoutAt (s).texts;
 }
 
 void PanelArt::paintPanelCaptions (juce::Graphics& g, float s)
 {
-    const auto texts = captionTexts (s);
+    const auto layout = layoutAt (s);
     g.fillAll (background);
-    paintOutlines (g, s, texts);
+    paintOutlines (g, s, layout);
     g.setColour (juce::Colours::white);
-    PanelText::draw (g, texts);
-    paintDividers (g, s);
+    PanelText::draw (g, layout.texts);
+    paintDividers (g, s, layout.labelsRaised);
 }
