@@ -53,15 +53,15 @@ TEST (PanelTextFloor, SmallestTextAtEachScale)
     struct Case { float scale; float captions, labels, numbers; };
 
     // Titles, captions and programmer numbers (design 11 and 9), the global
-    // labels (8: two rows between the programmer's title and its buttons),
-    // the scale numbers (11 and 10). 0.38 is the smallest window's scale.
+    // labels (8: two rows above the programmer's buttons), the scale numbers
+    // (11 and 10). 0.38 is the smallest window's scale.
     const Case cases[] =
     {
         { 1.0f,  9.0f, 8.0f, 10.0f },
         { 0.7f,  7.0f, 7.0f, 7.0f },
         { 0.6f,  7.0f, 7.0f, 7.0f },
         { 0.5f,  7.0f, 7.0f, 7.0f },
-        { 0.38f, 7.0f, 3.5f, 7.0f },
+        { 0.38f, 7.0f, 7.0f, 7.0f },
     };
 
     for (const auto& c : cases)
@@ -102,20 +102,31 @@ TEST (PanelTextFloor, NoTextRunsIntoAnother)
 TEST (PanelTextFloor, GlobalLabelsStayBetweenTheSectionsAboveAndTheButtons)
 {
     // The 17 global labels come last. Above them the outlines of the oscillator
-    // B and filter sections end at 215 (stroke 2), below them the programmer
-    // buttons' frames begin at 245.
-    for (auto scale : panel_text_floor_test::scales)
+    // B and filter sections end at 215 (stroke 2); below them the programmer
+    // buttons' frames begin at 245, lower by the buttons' drop where the two
+    // rows need more room.
+    struct Case { float scale; int drop; };
+
+    const Case cases[] =
     {
-        const auto texts = PanelArt::captionTexts (scale);
-        ASSERT_EQ (texts.size(), 103u) << scale;
+        { 1.0f, 0 }, { 0.7f, 0 }, { 0.6f, 0 }, { 0.5f, 0 }, { 0.45f, 1 }, { 0.4f, 4 }, { 0.38f, 5 },
+    };
+
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (PanelArt::programmerButtonsDrop (c.scale), c.drop) << c.scale;
+        const auto texts = PanelArt::captionTexts (c.scale);
+        ASSERT_EQ (texts.size(), 103u) << c.scale;
 
         for (size_t i = 86; i < texts.size(); ++i)
         {
             const auto ink = panel_text_floor_test::pixelsOf (texts[i]);
-            EXPECT_GE (ink.getY(), 216.0f * scale) << panel_text_floor_test::describe (texts[i]) << " at " << scale;
-            EXPECT_LE (ink.getBottom(), 244.3f * scale) << panel_text_floor_test::describe (texts[i]) << " at " << scale;
-            EXPECT_GE (ink.getX(), 548.0f * scale) << panel_text_floor_test::describe (texts[i]) << " at " << scale;
-            EXPECT_LE (ink.getRight(), 1367.0f * scale) << panel_text_floor_test::describe (texts[i]) << " at " << scale;
+            const auto what = panel_text_floor_test::describe (texts[i]) + " at " + std::to_string (c.scale);
+            EXPECT_FLOAT_EQ (texts[i].font.getHeight(), c.scale < 0.875f ? 7.0f : 8.0f * c.scale) << what;
+            EXPECT_GE (ink.getY(), 216.0f * c.scale) << what;
+            EXPECT_LE (ink.getBottom(), (244.3f + (float) c.drop) * c.scale) << what;
+            EXPECT_GE (ink.getX(), 548.0f * c.scale) << what;
+            EXPECT_LE (ink.getRight(), 1367.0f * c.scale) << what;
         }
     }
 }

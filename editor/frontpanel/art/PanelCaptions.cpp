@@ -42,8 +42,10 @@ namespace
     constexpr Rect programmerGapAside { 700, 216, 75, 10 };
     constexpr Rect programmerOutline { 548, 223, 819, 88 };
 
-    // The labels then lie between the outlines above (to 215) and the buttons' frames (from 245).
-    constexpr Rect labelBand { 548, 216, 819, 29 };
+    // The labels then lie between the outlines above (to 215) and the buttons'
+    // frames (from 245); where that is too little, the buttons' tops come down.
+    constexpr Rect labelBand { 548, 216, 819, 28 };
+    constexpr int mostButtonsDrop = 8;
 
     constexpr Box captions[] =
     {
@@ -120,6 +122,7 @@ namespace
         std::vector<PanelText::Placed> texts;
         std::vector<Box> titles;
         bool labelsRaised = false;
+        int buttonsDrop = 0;
     };
 
     // A title drawn larger than the design's height at a small scale is wider
@@ -191,13 +194,43 @@ namespace
                 g.drawRect (scaled (dividers[i], s), s);
     }
 
-    // Each row of labels at one height: that of its highest label.
+    // Each row of labels at one height, the rows as far apart as their
+    // farthest labels: the upper at its highest, the lower at its lowest.
     void alignRows (std::vector<PanelText::Placed>& labels, const std::vector<Box>& boxes)
     {
+        const auto upper = std::min_element (boxes.begin(), boxes.end(), [] (auto& a, auto& b) { return a.y < b.y; })->y;
+
         for (size_t i = 0; i < labels.size(); ++i)
             for (size_t j = 0; j < labels.size(); ++j)
-                if (boxes[j].y == boxes[i].y && labels[j].area.getY() < labels[i].area.getY())
+                if (boxes[j].y == boxes[i].y && (boxes[i].y == upper ? labels[j].area.getY() < labels[i].area.getY()
+                                                                      : labels[j].area.getY() > labels[i].area.getY()))
                     labels[i].area.setY (labels[j].area.getY());
+    }
+
+    // A row reaching out of the band by a fraction of a pixel (its tallest
+    // letters) moves back in as a whole.
+    void keepRowsIn (std::vector<PanelText::Placed>& labels, const std::vector<Box>& boxes, juce::Rectangle<float> band)
+    {
+        for (const auto& row : boxes)
+        {
+            auto top = band.getY(), bottom = band.getBottom();
+
+            for (size_t i = 0; i < labels.size(); ++i)
+            {
+                if (boxes[i].y != row.y)
+                    continue;
+
+                const auto ink = PanelText::inkOf (labels[i]);
+                top = std::min (top, ink.getY());
+                bottom = std::max (bottom, ink.getBottom());
+            }
+
+            const auto by = top < band.getY() ? band.getY() - top : bottom > band.getBottom() ? band.getBottom() - bottom : 0.0f;
+
+            for (size_t i = 0; i < labels.size(); ++i)
+                if (boxes[i].y == row.y)
+                    labels[i].area.translate (0.0f, by);
+        }
     }
 
     Layout layoutAt (float s)
@@ -266,25 +299,52 @@ namespace
             raisedTitles[programmerTitle].mayFall = false;
 
             const auto raisedSmall = captionsClearOf (raisedTitles);
-            auto raisedLabels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, raisedSmall, { scaled (labelBand, s) }, legible);
-            alignRows (raisedLabels, labelBoxes);
 
-            if (! PanelText::anyRunTogether (raisedLabels, raisedSmall))
+            // First the upper row alone moves up; where that is too little the
+            // lower row comes down too, and the buttons' tops with it.
+            for (int attempt = -1; attempt <= mostButtonsDrop && ! layout.labelsRaised; ++attempt)
             {
-                layout.titles = raisedTitles;
-                layout.labelsRaised = true;
-                small = raisedSmall;
-                labels = raisedLabels;
-            }
-            else
-            {
-                for (auto h = legible - 0.25f; ; h -= 0.25f)
+                const auto drop = std::max (0, attempt);
+
+                // Coming down, they also keep within narrower boxes, so that
+                // neighbours narrow apart.
+                auto boxes = labelBoxes;
+
+                for (auto& box : boxes)
                 {
-                    labels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, small, sections, h);
+                    box.mayFall = attempt >= 0;
 
-                    if (h <= 8.0f * s || ! PanelText::anyRunTogether (labels, small))
-                        break;
+                    if (attempt >= 0)
+                    {
+                        const auto narrower = std::min (box.width - 6, 37);
+                        box.x += (box.width - narrower) / 2;
+                        box.width = narrower;
+                    }
                 }
+
+                const auto band = scaled ({ labelBand.x, labelBand.y, labelBand.width, labelBand.height + drop }, s);
+                auto raisedLabels = PanelText::placeAll (boxes, s, 8.0f, plain, raisedSmall, { band }, legible);
+                alignRows (raisedLabels, boxes);
+                keepRowsIn (raisedLabels, boxes, band);
+
+                const auto inBand = std::all_of (raisedLabels.begin(), raisedLabels.end(),
+                                                 [&] (const auto& t) { return band.contains (PanelText::inkOf (t)); });
+                if (inBand && ! PanelText::anyRunTogether (raisedLabels, raisedSmall))
+                {
+                    layout.titles = raisedTitles;
+                    layout.labelsRaised = true;
+                    layout.buttonsDrop = drop;
+                    small = raisedSmall;
+                    labels = raisedLabels;
+                }
+            }
+
+            for (auto h = legible - 0.25f; ! layout.labelsRaised; h -= 0.25f)
+            {
+                labels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, small, sections, h);
+
+                if (h <= 8.0f * s || ! PanelText::anyRunTogether (labels, small))
+                    break;
             }
         }
 
@@ -306,6 +366,11 @@ namespace
 std::vector<PanelText::Placed> PanelArt::captionTexts (float s)
 {
     return layoutAt (s).texts;
+}
+
+int PanelArt::programmerButtonsDrop (float s)
+{
+    return layoutAt (s).buttonsDrop;
 }
 
 void PanelArt::paintPanelCaptions (juce::Graphics& g, float s)

@@ -11,4 +11,8 @@ namespace PanelArt
     // The titles, captions, programmer numbers and global-setting labels as
     // they are drawn at a scale.
     std::vector<PanelText::Placed> captionTexts (float scale);
+
+    // How far, unscaled, the programmer buttons' tops come down at a scale to
+    // leave the global labels' two rows room above them.
+    int programmerButtonsDrop (float scale);
 }

@@ -12,6 +12,6 @@ juce::Image PanelArt::renderPanelPicture (float s, const ButtonPictures& picture
     juce::Graphics g (picture);
     paintPanelCaptions (g, s);
     paintPanelLines (g, s);
-    paintProgrammerButtons (g, s, pictures, switchPositions);
+    paintProgrammerButtons (g, s, pictures, switchPositions, programmerButtonsDrop (s));
     return picture;
 }

@@ -13,11 +13,14 @@ namespace PanelArt
     };
 
     // switchPositions: the unscaled top-left corners of the framed controls.
+    // topDrop: how far, unscaled, the programmer buttons' tops come down (their
+    // bottoms stay), to leave room for the labels above them.
     void paintProgrammerButtons (juce::Graphics& g, float scale, const ButtonPictures& pictures,
-                                 const std::vector<juce::Point<int>>& switchPositions);
+                                 const std::vector<juce::Point<int>>& switchPositions, int topDrop = 0);
 
-    // A button's shadow frame at the unscaled (x, y), in the current colour.
-    void paintButtonFrame (juce::Graphics& g, float scale, int x, int y);
+    // A button's shadow frame at the unscaled (x, y), in the current colour,
+    // its top brought down by topDrop.
+    void paintButtonFrame (juce::Graphics& g, float scale, int x, int y, int topDrop = 0);
 
     // List positions of the surface's controls that get a frame.
     inline constexpr int framedControlPositions[] =
