@@ -131,6 +131,36 @@ TEST (PanelTextFloor, GlobalLabelsStayBetweenTheSectionsAboveAndTheButtons)
     }
 }
 
+TEST (PanelTextFloor, GlobalLabelsLegibleAndApartAtEverySmallScale)
+{
+    // Every hundredth from the smallest window's 0.38 to 0.7: the labels at
+    // 7 pixels, in their room, clear of every other text.
+    for (int hundredths = 38; hundredths <= 70; ++hundredths)
+    {
+        const auto scale = (float) hundredths / 100.0f;
+        const auto texts = panel_text_floor_test::allTexts (scale);
+        const auto bottom = (244.3f + (float) PanelArt::programmerButtonsDrop (scale)) * scale;
+
+        for (size_t i = 86; i < 103; ++i)
+        {
+            const auto ink = panel_text_floor_test::pixelsOf (texts[i]);
+            const auto what = panel_text_floor_test::describe (texts[i]) + " at " + std::to_string (scale);
+            EXPECT_FLOAT_EQ (texts[i].font.getHeight(), 7.0f) << what;
+            EXPECT_GE (ink.getY(), 216.0f * scale) << what;
+            EXPECT_LE (ink.getBottom(), bottom) << what;
+
+            for (size_t j = 0; j < texts.size(); ++j)
+            {
+                if (j != i && texts[j].text.isNotEmpty())
+                {
+                    EXPECT_FALSE (ink.expanded (1.0f, 0.5f).intersects (panel_text_floor_test::pixelsOf (texts[j]).expanded (1.0f, 0.5f)))
+                        << what << " and " << panel_text_floor_test::describe (texts[j]);
+                }
+            }
+        }
+    }
+}
+
 TEST (PanelTextFloor, CaptionsOfOneKindShareOneHeightAndAllAreThere)
 {
     // 9 titles, 69 captions, 8 programmer numbers, 17 global labels.

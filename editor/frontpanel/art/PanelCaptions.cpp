@@ -3,6 +3,9 @@
 #include "controls/look/Fonts.h"
 #include "controls/parameters/Scaled.h"
 
+#include <algorithm>
+#include <set>
+
 namespace
 {
     using PanelText::Align;
@@ -211,13 +214,18 @@ namespace
     // letters) moves back in as a whole.
     void keepRowsIn (std::vector<PanelText::Placed>& labels, const std::vector<Box>& boxes, juce::Rectangle<float> band)
     {
-        for (const auto& row : boxes)
+        std::set<int> rows;
+
+        for (const auto& box : boxes)
+            rows.insert (box.y);
+
+        for (auto row : rows)
         {
             auto top = band.getY(), bottom = band.getBottom();
 
             for (size_t i = 0; i < labels.size(); ++i)
             {
-                if (boxes[i].y != row.y)
+                if (boxes[i].y != row)
                     continue;
 
                 const auto ink = PanelText::inkOf (labels[i]);
@@ -228,7 +236,7 @@ namespace
             const auto by = top < band.getY() ? band.getY() - top : bottom > band.getBottom() ? band.getBottom() - bottom : 0.0f;
 
             for (size_t i = 0; i < labels.size(); ++i)
-                if (boxes[i].y == row.y)
+                if (boxes[i].y == row)
                     labels[i].area.translate (0.0f, by);
         }
     }
@@ -329,6 +337,7 @@ namespace
 
                 const auto inBand = std::all_of (raisedLabels.begin(), raisedLabels.end(),
                                                  [&] (const auto& t) { return band.contains (PanelText::inkOf (t)); });
+
                 if (inBand && ! PanelText::anyRunTogether (raisedLabels, raisedSmall))
                 {
                     layout.titles = raisedTitles;
