@@ -266,9 +266,10 @@ namespace
 
         // The titles first take the forms that clear the captions, and the captions
         // then clear them; the global labels, two rows right above the buttons, are
-        // legible where they fit, with the upper row on the outline where that is
-        // needed, else as tall as they fit; the titles then clear the labels too,
-        // and the captions the titles' last forms.
+        // legible: below the outline where they fit, else with the upper row on it
+        // and, where still needed, the buttons' tops lower (as tall as they fit only
+        // should all that fail); the titles then clear the labels too, and the
+        // captions the titles' last forms.
         Layout layout;
         layout.titles = listOf (titles);
 
