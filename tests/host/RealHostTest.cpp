@@ -4,6 +4,7 @@
 #include "HostState.h"
 #include "HostedPlugin.h"
 #include "engine/programs/ProgramNameCoding.h"
+#include "support/NoiseBlock.h"
 
 // Loads the built Quendrel.vst3 through the framework's VST3 hosting, as a DAW does.
 namespace
@@ -71,9 +72,7 @@ TEST (RealHost, PassesStereoAudioThroughUntouched)
     {
         juce::AudioBuffer<float> buffer (2, 512), expected (2, 512);
 
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < 512; ++i)
-                expected.setSample (ch, i, random.nextFloat() * 2.0f - 1.0f);
+        fillWithNoise (expected, random);
 
         buffer.makeCopyOf (expected);
         juce::MidiBuffer midi;

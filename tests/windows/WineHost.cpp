@@ -8,6 +8,7 @@
 
 #include "MessageLoop.h"
 #include "WindowCapture.h"
+#include "NoiseBlock.h"
 
 namespace
 {
@@ -98,9 +99,7 @@ void checkProcessing (Report& r, juce::AudioPluginInstance& plugin)
     {
         juce::AudioBuffer<float> buffer (2, 512), expected (2, 512);
 
-        for (int ch = 0; ch < 2; ++ch)
-            for (int i = 0; i < 512; ++i)
-                expected.setSample (ch, i, random.nextFloat() * 2.0f - 1.0f);
+        fillWithNoise (expected, random);
 
         buffer.makeCopyOf (expected);
         juce::MidiBuffer midi;
