@@ -84,9 +84,11 @@ TEST (PanelTextFloor, SmallestTextAtEachScale)
 
 TEST (PanelTextFloor, NoTextRunsIntoAnother)
 {
-    // Apart by 2 pixels sideways or 1 pixel above or below.
-    for (auto scale : panel_text_floor_test::scales)
+    // Apart by 2 pixels sideways or 1 pixel above or below, at every hundredth
+    // from the smallest window's 0.38 to 1: the window's width sets the scale.
+    for (int hundredths = 38; hundredths <= 100; ++hundredths)
     {
+        const auto scale = (float) hundredths / 100.0f;
         const auto texts = panel_text_floor_test::allTexts (scale);
 
         for (size_t i = 0; i < texts.size(); ++i)

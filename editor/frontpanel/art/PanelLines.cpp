@@ -84,6 +84,29 @@ namespace
         return numbers;
     }
 
+    // A number level with a caption at its side keeps two pixels from it,
+    // moving away by the half pixels it lacks.
+    void keepBesideApart (std::vector<PanelText::Placed>& numbers, juce::Rectangle<float> caption)
+    {
+        constexpr float apart = 2.0f;
+
+        for (auto& n : numbers)
+        {
+            const auto ink = PanelText::inkOf (n);
+
+            if (ink.getBottom() + 1.0f <= caption.getY() || caption.getBottom() + 1.0f <= ink.getY())
+                continue;
+
+            const auto gap = std::max (caption.getX() - ink.getRight(), ink.getX() - caption.getRight());
+
+            if (gap >= apart || gap < 0.0f)
+                continue;
+
+            const auto by = std::ceil ((apart - gap) * 2.0f) / 2.0f;
+            n.area.translate (ink.getCentreX() < caption.getCentreX() ? -by : by, 0.0f);
+        }
+    }
+
     juce::Path pathOf (const Polyline& points, float s)
     {
         juce::Path path;
@@ -123,7 +146,7 @@ std::vector<PanelText::Placed> PanelArt::scaleNumberTexts (float s, const std::v
         candidates.push_back (placedNumber ({ m.text, m.dx, m.dy - 7, 11, 15 }, s, height1to4));
 
     // A number that a raised caption leaves no room for is left out; as
-    // designed, captions and numbers stand as they are.
+    // designed, captions stand as they are and numbers beside them move aside.
     std::vector<juce::Rectangle<float>> captionInks;
     const auto captionsRaised = Scaled::legibleTextHeight (captionHeight, s) > captionHeight * s;
 
@@ -134,7 +157,12 @@ std::vector<PanelText::Placed> PanelArt::scaleNumberTexts (float s, const std::v
     std::vector<PanelText::Placed> numbers;
 
     if (captionInks.empty())
+    {
+        for (const auto& c : captions)
+            keepBesideApart (candidates, PanelText::inkOf (c));
+
         return candidates;
+    }
 
     for (const auto& n : candidates)
     {

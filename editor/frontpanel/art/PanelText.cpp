@@ -210,9 +210,16 @@ std::vector<PanelText::Placed> PanelText::placeAll (const std::vector<Box>& boxe
         update (i);
         return true;
     };
-    const auto canMove = [&] (size_t i, float by)
+    // Out over its section's side already (a left-set text at the edge), a text
+    // may still move where it stays within the upper and lower edges.
+    const auto leavesUpOrDown = [&] (size_t i, juce::Rectangle<float> ink)
     {
-        return std::abs (choices[i].dy + by) <= maxShift && ! leaves (i, inks[i].translated (0.0f, by))
+        return ! inside[i].isEmpty() && (ink.getY() < inside[i].getY() || ink.getBottom() > inside[i].getBottom());
+    };
+    const auto canMove = [&] (size_t i, float by, bool outSideways = false)
+    {
+        const auto moved = inks[i].translated (0.0f, by);
+        return std::abs (choices[i].dy + by) <= maxShift && ! (outSideways ? leavesUpOrDown (i, moved) : leaves (i, moved))
             && (by < 0.0f ? choices[i].dy + by >= -boxes[i].mayRise : boxes[i].mayFall);
     };
     const auto move = [&] (size_t i, float by)
@@ -273,11 +280,12 @@ std::vector<PanelText::Placed> PanelText::placeAll (const std::vector<Box>& boxe
             {
                 for (int n = 0; n < 100 && runTogether (inks[i], inks[j]); ++n)
                 {
-                    if (boxes[i].y != boxes[j].y)
-                    {
-                        const auto upper = boxes[i].y < boxes[j].y ? i : j;
-                        const auto lower = upper == i ? j : i;
+                    const auto stacked = boxes[i].y != boxes[j].y;
+                    const auto upper = boxes[i].y < boxes[j].y ? i : j;
+                    const auto lower = upper == i ? j : i;
 
+                    if (stacked)
+                    {
                         if (canMove (upper, -step) && canMove (lower, step))
                         {
                             move (upper, -step);
@@ -304,7 +312,15 @@ std::vector<PanelText::Placed> PanelText::placeAll (const std::vector<Box>& boxe
 
                     const auto wider = inks[i].getWidth() >= inks[j].getWidth() ? i : j;
 
-                    if (! narrow (wider) && ! narrow (wider == i ? j : i))
+                    if (narrow (wider) || narrow (wider == i ? j : i))
+                        continue;
+
+                    // Narrowed all they can, stacked texts still move apart.
+                    if (stacked && canMove (upper, -step, true))
+                        move (upper, -step);
+                    else if (stacked && canMove (lower, step, true))
+                        move (lower, step);
+                    else
                         break;
                 }
             }
