@@ -32,6 +32,17 @@ namespace panel_text_floor_test
         return path.getBounds();
     }
 
+    // The ink of every text, laid out once (empty texts: an empty area).
+    std::vector<juce::Rectangle<float>> inkOf (const std::vector<PanelText::Placed>& texts)
+    {
+        std::vector<juce::Rectangle<float>> ink;
+
+        for (const auto& t : texts)
+            ink.push_back (t.text.isNotEmpty() ? pixelsOf (t) : juce::Rectangle<float>());
+
+        return ink;
+    }
+
     std::vector<PanelText::Placed> allTexts (float scale)
     {
         auto texts = PanelArt::captionTexts (scale);
@@ -90,12 +101,13 @@ TEST (PanelTextFloor, NoTextRunsIntoAnother)
     {
         const auto scale = (float) hundredths / 100.0f;
         const auto texts = panel_text_floor_test::allTexts (scale);
+        const auto ink = panel_text_floor_test::inkOf (texts);
 
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j)
                 if (texts[i].text.isNotEmpty() && texts[j].text.isNotEmpty())
                 {
-                    EXPECT_FALSE (panel_text_floor_test::pixelsOf (texts[i]).expanded (1.0f, 0.5f).intersects (panel_text_floor_test::pixelsOf (texts[j]).expanded (1.0f, 0.5f)))
+                    EXPECT_FALSE (ink[i].expanded (1.0f, 0.5f).intersects (ink[j].expanded (1.0f, 0.5f)))
                     << panel_text_floor_test::describe (texts[i]) << " and " << panel_text_floor_test::describe (texts[j]) << " at " << scale;
                 }
     }
@@ -141,11 +153,12 @@ TEST (PanelTextFloor, GlobalLabelsLegibleAndApartAtEverySmallScale)
     {
         const auto scale = (float) hundredths / 100.0f;
         const auto texts = panel_text_floor_test::allTexts (scale);
+        const auto allInk = panel_text_floor_test::inkOf (texts);
         const auto bottom = (244.3f + (float) PanelArt::programmerButtonsDrop (scale)) * scale;
 
         for (size_t i = 86; i < 103; ++i)
         {
-            const auto ink = panel_text_floor_test::pixelsOf (texts[i]);
+            const auto& ink = allInk[i];
             const auto what = panel_text_floor_test::describe (texts[i]) + " at " + std::to_string (scale);
             EXPECT_FLOAT_EQ (texts[i].font.getHeight(), 7.0f) << what;
             EXPECT_GE (ink.getY(), 216.0f * scale) << what;
@@ -155,7 +168,7 @@ TEST (PanelTextFloor, GlobalLabelsLegibleAndApartAtEverySmallScale)
             {
                 if (j != i && texts[j].text.isNotEmpty())
                 {
-                    EXPECT_FALSE (ink.expanded (1.0f, 0.5f).intersects (panel_text_floor_test::pixelsOf (texts[j]).expanded (1.0f, 0.5f)))
+                    EXPECT_FALSE (ink.expanded (1.0f, 0.5f).intersects (allInk[j].expanded (1.0f, 0.5f)))
                         << what << " and " << panel_text_floor_test::describe (texts[j]);
                 }
             }
