@@ -86,24 +86,29 @@ namespace
 
     // A number level with a caption at its side keeps two pixels from it,
     // moving away by the half pixels it lacks.
-    void keepBesideApart (std::vector<PanelText::Placed>& numbers, juce::Rectangle<float> caption)
+    void keepBesideApart (std::vector<PanelText::Placed>& numbers, const std::vector<juce::Rectangle<float>>& captionInks)
     {
         constexpr float apart = 2.0f;
 
         for (auto& n : numbers)
         {
-            const auto ink = PanelText::inkOf (n);
+            auto ink = PanelText::inkOf (n);
 
-            if (ink.getBottom() + 1.0f <= caption.getY() || caption.getBottom() + 1.0f <= ink.getY())
-                continue;
+            for (const auto& caption : captionInks)
+            {
+                if (ink.getBottom() + 1.0f <= caption.getY() || caption.getBottom() + 1.0f <= ink.getY())
+                    continue;
 
-            const auto gap = std::max (caption.getX() - ink.getRight(), ink.getX() - caption.getRight());
+                const auto gap = std::max (caption.getX() - ink.getRight(), ink.getX() - caption.getRight());
 
-            if (gap >= apart || gap < 0.0f)
-                continue;
+                if (gap >= apart || gap < 0.0f)
+                    continue;
 
-            const auto by = std::ceil ((apart - gap) * 2.0f) / 2.0f;
-            n.area.translate (ink.getCentreX() < caption.getCentreX() ? -by : by, 0.0f);
+                const auto by = std::ceil ((apart - gap) * 2.0f) / 2.0f;
+                const auto dx = ink.getCentreX() < caption.getCentreX() ? -by : by;
+                n.area.translate (dx, 0.0f);
+                ink.translate (dx, 0.0f);
+            }
         }
     }
 
@@ -159,8 +164,9 @@ std::vector<PanelText::Placed> PanelArt::scaleNumberTexts (float s, const std::v
     if (captionInks.empty())
     {
         for (const auto& c : captions)
-            keepBesideApart (candidates, PanelText::inkOf (c));
+            captionInks.push_back (PanelText::inkOf (c));
 
+        keepBesideApart (candidates, captionInks);
         return candidates;
     }
 
