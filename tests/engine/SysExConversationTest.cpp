@@ -41,6 +41,27 @@ int lastGroupOf (int kind, int group)
     return kind == 0 ? group : (kind == 7 ? 4 : 9);
 }
 
+// What a whole receive of a kind asks for, and the progress code of each program.
+struct WholeReceive
+{
+    std::vector<Bytes> requests;
+    std::vector<int> codes;
+};
+
+WholeReceive wholeReceiveOf (int kind, int group)
+{
+    WholeReceive expected;
+
+    for (int g = InstrumentLink::firstGroupOf (kind, group); g <= lastGroupOf (kind, group); ++g)
+        for (int p = 0; p < 40; ++p)
+        {
+            expected.requests.push_back (programRequest (g, p));
+            expected.codes.push_back (StateCode::transferProgress (g, p));
+        }
+
+    return expected;
+}
+
 bool isTransferCode (int code)
 {
     return (code >= StateCode::TransferProgress && code < StateCode::TransferProgress + 0x10000)
@@ -250,17 +271,7 @@ TEST (SysExBulkReceive, ReceivesAllProgramsInEveryTransferMode)
             link.endTransfer();
             ASSERT_TRUE (link.syncInstrument());
 
-            std::vector<Bytes> requests;
-            std::vector<int> codes;
-
-            for (int g = InstrumentLink::firstGroupOf (t.kind, t.group); g <= lastGroupOf (t.kind, t.group); ++g)
-            {
-                for (int p = 0; p < 40; ++p)
-                {
-                    requests.push_back (programRequest (g, p));
-                    codes.push_back (StateCode::transferProgress (g, p));
-                }
-            }
+            auto [requests, codes] = wholeReceiveOf (t.kind, t.group);
 
             codes.push_back (StateCode::GroupDataChanged);
             codes.push_back (StateCode::TransferFinished);
@@ -331,15 +342,7 @@ TEST (SysExBulkReceive, AnUnaskedDumpMidReceiveNeitherForksNorEndsTheChain)
         ASSERT_TRUE (link.waitForInstrumentToSend());
         ASSERT_TRUE (link.syncInstrument (50));
 
-        std::vector<Bytes> requests;
-        std::vector<int> transferCodes;
-
-        for (int g = InstrumentLink::firstGroupOf (c.kind, c.group); g <= lastGroupOf (c.kind, c.group); ++g)
-            for (int p = 0; p < 40; ++p)
-            {
-                requests.push_back (programRequest (g, p));
-                transferCodes.push_back (StateCode::transferProgress (g, p));
-            }
+        auto [requests, transferCodes] = wholeReceiveOf (c.kind, c.group);
 
         transferCodes.push_back (StateCode::TransferFinished);
 
