@@ -29,7 +29,8 @@ configure_and_build() {
 
 run_ctest() {
     local build="$1"; shift
-    # a virtual display with a window manager, so tests can put windows on screen
+    # virtual displays with a window manager, one per test run at once, so tests
+    # can put windows on screen and none takes another's focus
     "$root/scripts/with-display.sh" \
         ctest --test-dir "$build" --output-on-failure --no-tests=error -j "$jobs" "$@"
 }

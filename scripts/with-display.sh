@@ -1,72 +1,134 @@
 #!/usr/bin/env bash
-# with-display.sh COMMAND [ARGS...]
-# Runs COMMAND on a fresh virtual X display (Xvfb) with a window manager, as
-# every desktop has one: the framework needs it to put windows on screen.
-# The window manager (openbox) is watched for the whole run and started again
-# if it ever exits; the run fails if the display or the window manager cannot
-# be had. Stops both afterwards and returns COMMAND's exit code.
+# with-display.sh [--displays N] COMMAND [ARGS...]
+# Runs COMMAND on fresh virtual X displays (Xvfb), each with a window manager,
+# as every desktop has one: the framework needs it to put windows on screen.
+#
+# Keyboard focus and the active window belong to a display, not to a process,
+# so tests that run at the same time must not share one. N displays are started
+# (for ctest: one per test it runs at once, from its -j; otherwise one) and
+# offered as a pool: each test process takes a display of its own from it for
+# its whole run (tests/support/DisplayPool.cpp) and waits while all are taken.
+# DISPLAY names the first one, for commands that are not tests.
+#
+# Each window manager (openbox) is watched for the whole run and started again
+# if it ever exits; the run fails if a display or its window manager cannot be
+# had. Stops them all afterwards and returns COMMAND's exit code.
 set -euo pipefail
 
-if [ $# -eq 0 ]; then
-    echo "usage: with-display.sh COMMAND [ARGS...]" >&2
+usage() {
+    echo "usage: with-display.sh [--displays N] COMMAND [ARGS...]" >&2
     exit 2
+}
+
+count=""
+if [ "${1:-}" = "--displays" ]; then
+    [ $# -ge 2 ] && [[ "$2" =~ ^[1-9][0-9]*$ ]] || usage
+    count="$2"
+    shift 2
+fi
+[ $# -gt 0 ] || usage
+
+# How many tests ctest runs at once: its -j / --parallel, else its environment.
+ctest_parallel_level() {
+    local level="${CTEST_PARALLEL_LEVEL:-1}" previous=""
+    for argument in "$@"; do
+        case "$previous" in
+            -j|--parallel) level="$argument" ;;
+        esac
+        case "$argument" in
+            -j[0-9]*) level="${argument#-j}" ;;
+            --parallel=*) level="${argument#--parallel=}" ;;
+        esac
+        previous="$argument"
+    done
+    [[ "$level" =~ ^[1-9][0-9]*$ ]] || level="$(nproc)"
+    echo "$level"
+}
+
+if [ -z "$count" ]; then
+    count=1
+    [ "$(basename "$1")" = "ctest" ] && count="$(ctest_parallel_level "$@")"
 fi
 
 workdir="$(mktemp -d)"
-xvfb_pid=""
-keeper_pid=""
+pool="$workdir/pool"
+mkdir "$pool"
+xvfb_pids=()
+keeper_pids=()
 
 cleanup() {
-    if [ -n "$keeper_pid" ]; then kill "$keeper_pid" 2>/dev/null || true; fi
+    for pid in "${keeper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     pkill -P "$$" openbox 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$workdir"
 }
 trap cleanup EXIT
 
-# The server picks a free display number and writes it to the given descriptor.
-mkfifo "$workdir/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$workdir/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 20 number <"$workdir/display" || { echo "with-display: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$number"
-
 # A window manager runs when the root names its check window and that window
 # still exists (a window manager that died leaves the root's property behind).
 wm_running() {
-    local id
-    id="$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')"
-    [ -n "$id" ] && xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id # $id"
+    local display="$1" id
+    id="$(DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null \
+          | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')"
+    [ -n "$id" ] && DISPLAY="$display" xprop -id "$id" _NET_SUPPORTING_WM_CHECK 2>/dev/null \
+        | grep -q "window id # $id"
 }
 
-wait_for_wm() {
+# Starts the server of display $1 of the pool; it picks a free display number
+# and writes it to the given descriptor.
+start_server() {
+    local index="$1"
+    mkfifo "$workdir/display-$index"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$workdir/display-$index" >/dev/null 2>&1 &
+    xvfb_pids+=($!)
+}
+
+# Names display $1 in the pool once its server is up, and starts the keeper
+# that starts openbox on it and starts it again whenever it exits.
+start_window_manager() {
+    local index="$1" number xvfb="${xvfb_pids[$1]}"
+    read -r -t 20 number <"$workdir/display-$index" || { echo "with-display: Xvfb did not start" >&2; exit 1; }
+
+    (
+        trap 'kill $(jobs -p) 2>/dev/null; exit 0' TERM
+        while kill -0 "$xvfb" 2>/dev/null; do
+            DISPLAY=":$number" openbox --sm-disable >"$workdir/openbox-$index.log" 2>&1 &
+            wait $! || true
+            kill -0 "$xvfb" 2>/dev/null || break
+            echo "with-display: the window manager on :$number exited; starting it again" >&2
+            sleep 0.2
+        done
+    ) &
+    keeper_pids+=($!)
+    echo ":$number" >"$pool/$index"
+}
+
+wait_for_wms() {
+    local waiting
     for _ in $(seq 1 400); do
-        wm_running && return 0
-        kill -0 "$xvfb_pid" 2>/dev/null || return 1
+        waiting=0
+        for index in $(seq 0 $((count - 1))); do
+            wm_running "$(cat "$pool/$index")" || waiting=1
+        done
+        [ "$waiting" -eq 0 ] && return 0
+        for pid in "${xvfb_pids[@]}"; do kill -0 "$pid" 2>/dev/null || return 1; done
         sleep 0.05
     done
     return 1
 }
 
-# The keeper starts openbox and starts it again whenever it exits.
-(
-    trap 'kill $(jobs -p) 2>/dev/null; exit 0' TERM
-    while kill -0 "$xvfb_pid" 2>/dev/null; do
-        openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
-        wait $! || true
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        echo "with-display: the window manager exited; starting it again" >&2
-        sleep 0.2
-    done
-) &
-keeper_pid=$!
+for index in $(seq 0 $((count - 1))); do start_server "$index"; done
+for index in $(seq 0 $((count - 1))); do start_window_manager "$index"; done
 
-if ! wait_for_wm; then
-    echo "with-display: no window manager came up on $DISPLAY" >&2
-    cat "$workdir/openbox.log" >&2 2>/dev/null || true
+if ! wait_for_wms; then
+    echo "with-display: no window manager came up on every display" >&2
+    cat "$workdir"/openbox-*.log >&2 2>/dev/null || true
     exit 1
 fi
+
+export DISPLAY="$(cat "$pool/0")"
+export QUENDREL_DISPLAY_POOL="$pool"
 
 set +e
 "$@"
@@ -74,8 +136,10 @@ status=$?
 set -e
 
 # A display lost during the run fails it, whatever the command said.
-if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "with-display: the X server died during the run" >&2
-    [ "$status" -ne 0 ] || status=1
-fi
+for pid in "${xvfb_pids[@]}"; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        echo "with-display: an X server died during the run" >&2
+        [ "$status" -ne 0 ] || status=1
+    fi
+done
 exit $status
