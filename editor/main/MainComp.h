@@ -28,6 +28,7 @@ class ContainerClass;
 class Envel;
 class StsBut;
 class StsGrid;
+struct NamedPrograms;
 
 // The editor's main component: builds, places, opens and closes every part of
 // the editor and hears all of them and the device model. It is used as a
@@ -144,18 +145,19 @@ public:
     // End of transfers and write dialog
 
     //==============================================================================
-    // Menus, grid actions and clipboard
+    // Menus, grid actions and clipboard. FILE, EDIT and SEND act on the
+    // programs they named when they opened (NamedPrograms::takeFrom).
     void showMainMenu();
-    juce::PopupMenu buildMainMenu();
-    void mainMenuChosen (int id);
+    juce::PopupMenu buildMainMenu (const NamedPrograms& named);
+    void mainMenuChosen (int id, const NamedPrograms& named);
 
     void showEditMenu();
-    juce::PopupMenu buildEditMenu();
-    void editMenuChosen (int id);
+    juce::PopupMenu buildEditMenu (const NamedPrograms& named);
+    void editMenuChosen (int id, const NamedPrograms& named);
 
     void showSendMenu();
-    juce::PopupMenu buildSendMenu();
-    void sendMenuChosen (int id);
+    juce::PopupMenu buildSendMenu (const NamedPrograms& named);
+    void sendMenuChosen (int id, const NamedPrograms& named);
 
     void showSectionMenu();
     juce::PopupMenu buildSectionMenu();

@@ -9,6 +9,7 @@
 #include "editor/menus/EditorFileSteps.h"
 #include "editor/menus/EditorMenuBuilders.h"
 #include "editor/menus/EditorMenuTables.h"
+#include "editor/menus/NamedPrograms.h"
 #include "editor/menus/OwnedMenu.h"
 #include "editor/toolbar/AppBar.h"
 #include "editor/toolbar/EditorCommand.h"
@@ -19,7 +20,8 @@
 #include "engine/processor/VoxletAudioProcessor.h"
 #include "engine/programs/SysExPacking.h"
 
-// The toolbar's menus and the category menu.
+// The toolbar's menus and the category menu. A menu that names a program
+// acts on the program it named when it opened.
 
 static StsBut* toolbarButton (AppBar& bar, int id)
 {
@@ -33,16 +35,17 @@ static StsBut* toolbarButton (AppBar& bar, int id)
 //==============================================================================
 void MainComp::showMainMenu()
 {
-    OwnedMenu::show (*this, buildMainMenu(), toolbarButton (*appBar, EditorCommand::file),
-                     [this] (int id) { mainMenuChosen (id); });
+    const auto named = NamedPrograms::takeFrom (deviceModel);
+    OwnedMenu::show (*this, buildMainMenu (named), toolbarButton (*appBar, EditorCommand::file),
+                     [this, named] (int id) { mainMenuChosen (id, named); });
 }
 
-juce::PopupMenu MainComp::buildMainMenu()
+juce::PopupMenu MainComp::buildMainMenu (const NamedPrograms& named)
 {
-    return EditorMenus::mainMenu (deviceModel.programGroup->getEditBufferName());
+    return EditorMenus::mainMenu (named.currentName());
 }
 
-void MainComp::mainMenuChosen (int id)
+void MainComp::mainMenuChosen (int id, const NamedPrograms& named)
 {
     switch (id)
     {
@@ -60,12 +63,8 @@ void MainComp::mainMenuChosen (int id)
             break;
 
         case MainMenuId::saveEditBuffer:
-        {
-            auto& group = *deviceModel.programGroup;
-            EditorFileSteps::saveProgramDump (fileMan, SysExPacking::packSysEx7 (group.getEditBuffer()),
-                                              group.getEditBufferName());
+            EditorFileSteps::saveProgramDump (fileMan, SysExPacking::packSysEx7 (named.current), named.currentName());
             break;
-        }
 
         case MainMenuId::about:
             toggleAbout();
@@ -79,20 +78,21 @@ void MainComp::mainMenuChosen (int id)
 //==============================================================================
 void MainComp::showEditMenu()
 {
-    OwnedMenu::show (*this, buildEditMenu(), toolbarButton (*appBar, EditorCommand::edit),
-                     [this] (int id) { editMenuChosen (id); });
+    const auto named = NamedPrograms::takeFrom (deviceModel);
+    OwnedMenu::show (*this, buildEditMenu (named), toolbarButton (*appBar, EditorCommand::edit),
+                     [this, named] (int id) { editMenuChosen (id, named); });
 }
 
-juce::PopupMenu MainComp::buildEditMenu()
+juce::PopupMenu MainComp::buildEditMenu (const NamedPrograms& named)
 {
-    return EditorMenus::editMenu (deviceModel.programGroup->getEditBufferName(), clipboardName());
+    return EditorMenus::editMenu (named.currentName(), clipboardName());
 }
 
-void MainComp::editMenuChosen (int id)
+void MainComp::editMenuChosen (int id, const NamedPrograms& named)
 {
     switch (id)
     {
-        case EditMenuId::copyProgram:         copyEditBuffer(); break;
+        case EditMenuId::copyProgram:         copyToClipboard (named.current); reapplyEditBuffer(); break;
         case EditMenuId::paste:               pasteProgram (0, 0, 0); break;
         case EditMenuId::selectProgramByName: openProgramFinder(); break;
         default:                              break;
@@ -102,27 +102,29 @@ void MainComp::editMenuChosen (int id)
 //==============================================================================
 void MainComp::showSendMenu()
 {
-    OwnedMenu::show (*this, buildSendMenu(), toolbarButton (*appBar, EditorCommand::send),
-                     [this] (int id) { sendMenuChosen (id); });
+    const auto named = NamedPrograms::takeFrom (deviceModel);
+    OwnedMenu::show (*this, buildSendMenu (named), toolbarButton (*appBar, EditorCommand::send),
+                     [this, named] (int id) { sendMenuChosen (id, named); });
 }
 
-juce::PopupMenu MainComp::buildSendMenu()
+juce::PopupMenu MainComp::buildSendMenu (const NamedPrograms& named)
+{
+    return EditorMenus::sendMenu (named.currentName(), deviceModel.programGroup->getProgramName (named.hostProgram));
+}
+
+// The item's program becomes the edit buffer again and goes to the instrument.
+void MainComp::sendMenuChosen (int id, const NamedPrograms& named)
 {
     auto& group = *deviceModel.programGroup;
-    const auto hostProgram = deviceModel.getHostProgramIndex();
-    return EditorMenus::sendMenu (group.getEditBufferName(), group.getProgramName (hostProgram));
-}
 
-// Both items also send the program to the instrument.
-void MainComp::sendMenuChosen (int id)
-{
     if (id == SendMenuId::currentPreset)
-        reapplyEditBuffer();
+        group.setEditBuffer (named.current);
     else if (id == SendMenuId::hostProgram)
-        deviceModel.loadHostProgram();
+        group.setEditBuffer (group.getProgram (named.hostProgram));
     else
         return;
 
+    deviceModel.postStateCode (StateCode::EditBufferChanged);
     sendCurrentProgram();
 }
 

@@ -180,8 +180,9 @@ bool MainComp::writeDialogButtonClicked (StsBut* button)
     return false;
 }
 
-// The edit buffer, with the dialog's name and category, goes into the chosen
-// slot and to the instrument; that slot becomes the current program.
+// The program the dialog was opened for, with the dialog's name and category,
+// goes into the chosen slot and to the instrument; that slot becomes the
+// current program.
 void MainComp::writeProgramFromDialog()
 {
     const auto& display = writeDialog->getProgramDisplay();
@@ -190,7 +191,7 @@ void MainComp::writeProgramFromDialog()
     if (juce::isPositiveAndBelow (group, ProgramRecord::numGroups)
         && juce::isPositiveAndBelow (program, ProgramRecord::programsPerGroup))
     {
-        const auto record = ProgramWrite::renamedCopy (deviceModel.programGroup->getEditBuffer(),
+        const auto record = ProgramWrite::renamedCopy (writeDialog->getProgramToWrite(),
                                                        writeDialog->getName(), display.getCategory());
         deviceModel.getGroup (group)->setProgram (program, record);
         deviceModel.sendProgramDump (group, program, record);

@@ -4,6 +4,7 @@
 #include "editor/main/PanelFit.h"
 #include "editor/main/RetirePanel.h"
 #include "engine/parameters/ValueTexts.h"
+#include "engine/processor/VoxletAudioProcessor.h"
 #include "engine/programs/ProgramNameCoding.h"
 
 WriteSnd::WriteSnd (VoxletAudioProcessor* o, int group, int program, const juce::String& programName, int category)
@@ -12,7 +13,8 @@ WriteSnd::WriteSnd (VoxletAudioProcessor* o, int group, int program, const juce:
       writeButton (std::make_unique<StsBut> ("WRITE", buttonId, StsBut::pictureStyle)),
       cancelButton (std::make_unique<StsBut> ("CANCEL", buttonId, StsBut::pictureStyle)),
       programDisplay (std::make_unique<LCD_Comp> (o, false)),
-      name (ProgramNameCoding::padName (programName))
+      name (ProgramNameCoding::padName (programName)),
+      programToWrite (o != nullptr ? o->deviceModel.programGroup->getEditBuffer() : ByteArray())
 {
     for (int i = 0; i < numGroups; ++i)
     {

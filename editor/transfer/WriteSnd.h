@@ -3,6 +3,7 @@
 #include "controls/buttons/StsBut.h"
 #include "controls/dialogs/RenameCnt.h"
 #include "controls/grid/StsGrid.h"
+#include "engine/programs/ProgramRecord.h"
 
 class VoxletAudioProcessor;
 class LCD_Comp;
@@ -11,7 +12,8 @@ class LCD_Comp;
 // to, with its name and category. Ten group buttons and a program grid choose
 // the slot, which the program display shows; a click on the display's name
 // opens the rename box. WRITE and CANCEL (both id 999) and the display's
-// clicks are heard by the owner.
+// clicks are heard by the owner. The current program is taken when the dialog
+// is made: WRITE writes that one, whatever is current by then.
 class WriteSnd : public juce::Component,
                  public stsbutListener,
                  public GridListener
@@ -45,6 +47,7 @@ public:
     LCD_Comp& getProgramDisplay() const noexcept        { return *programDisplay; }
     StsBut& getGroupButton (int group) const            { return *groupButtons[group]; }
     const juce::String& getName() const noexcept        { return name; }
+    const ByteArray& getProgramToWrite() const noexcept { return programToWrite; }
 
     static constexpr int buttonId = 999;
     static constexpr int numGroups = 10;
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<LCD_Comp> programDisplay;
     std::unique_ptr<RenameCnt> renameBox;
     juce::String name;
+    ByteArray programToWrite;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WriteSnd)
 };

@@ -17,12 +17,6 @@ bool isTransferOfSeveralGroups (int mode, int group)
     return false;
 }
 
-// True once for the answer awaited: a second copy of it is not an answer.
-bool takeAnswer (std::atomic<int>& awaited, int group, int program)
-{
-    auto expected = group * ProgramRecord::programsPerGroup + program;
-    return awaited.compare_exchange_strong (expected, -1);
-}
 }
 
 void MidiCntrState::handleIncomingMidiMessage (juce::MidiInput*, const juce::MidiMessage& message)
@@ -121,12 +115,15 @@ void MidiCntrState::receiveProgramDump (const juce::uint8* data, size_t size)
     if (group > 9 || program > 39)
         return;
 
-    if (dropsLateAnswer (group, program))
+    // Only the answer the receive waits for moves it on, and an answer a
+    // cancelled receive still owes is dropped; any other dump (the front panel
+    // may send one) is taken as outside a transfer.
+    const auto answer = takeChainAnswer (group, program);
+
+    if (answer == ChainAnswer::late)
         return;
 
-    // Only the answer the receive waits for moves it on; any other dump (the
-    // front panel may send one) is taken as outside a transfer.
-    if (bulkReceive.load() && takeAnswer (awaitedAnswer, group, program))
+    if (answer == ChainAnswer::awaited)
     {
         groups[group]->setProgram (program, record);
 

@@ -9,18 +9,28 @@ bool hasPassed (juce::uint32 deadline)
 {
     return (juce::int32) (juce::Time::getMillisecondCounter() - deadline) > 0;
 }
+
+juce::uint32 lateAnswerDeadlineFromNow()
+{
+    return juce::Time::getMillisecondCounter() + (juce::uint32) MidiCntrState::lateAnswerWindowMs;
+}
 }
 
 // The request is remembered before the flag is read again: a cancel that has
 // already cleared the flag sends nothing, and one that clears it after the read
-// finds this request as the answer still to come. An answer that a cancelled
-// receive still waited for is no longer dropped once this chain asks for the
-// same program: it cannot be told from this request's answer.
+// finds this request as the answer still to come. When a cancelled receive
+// still owes an answer for the same program, both answers come: the first is
+// this chain's and the other is dropped, however long this one's takes.
 void MidiCntrState::requestChainProgram (int group, int program)
 {
-    auto guarded = slotOf (group, program);
-    lateAnswer.compare_exchange_strong (guarded, -1);
-    awaitedAnswer = slotOf (group, program);
+    const auto slot = slotOf (group, program);
+    {
+        const juce::ScopedLock sl (answerLock);
+        awaitedAnswer = slot;
+
+        if (lateAnswer.load() == slot)
+            lateAnswerDeadline = lateAnswerDeadlineFromNow();
+    }
 
     if (! transferActive.load())
         return;
@@ -32,34 +42,47 @@ void MidiCntrState::stopTransfer()
 {
     transferActive = false;
     bulkReceive = false;
-
-    const auto awaited = awaitedAnswer.exchange (-1);
-
-    if (awaited >= 0)
     {
-        lateAnswerDeadline = juce::Time::getMillisecondCounter() + (juce::uint32) lateAnswerWindowMs;
-        lateAnswer = awaited;
+        const juce::ScopedLock sl (answerLock);
+        const auto awaited = awaitedAnswer.exchange (-1);
+
+        if (awaited >= 0)
+        {
+            const bool alsoOwed = lateAnswer.load() == awaited && ! hasPassed (lateAnswerDeadline.load());
+            lateAnswersOwed = alsoOwed ? lateAnswersOwed.load() + 1 : 1;
+            lateAnswer = awaited;
+            lateAnswerDeadline = lateAnswerDeadlineFromNow();
+        }
     }
 
     transferMode = -1;
 }
 
-// MIDI input thread: true once for the answer a cancelled receive still waited
-// for, when it comes within the window.
-bool MidiCntrState::dropsLateAnswer (int group, int program)
+MidiCntrState::ChainAnswer MidiCntrState::takeChainAnswer (int group, int program)
 {
-    auto expected = slotOf (group, program);
+    const auto slot = slotOf (group, program);
+    const juce::ScopedLock sl (answerLock);
 
-    if (lateAnswer.load() != expected)
-        return false;
+    if (bulkReceive.load() && awaitedAnswer.load() == slot)
+    {
+        awaitedAnswer = -1;
+        return ChainAnswer::awaited;
+    }
+
+    if (lateAnswer.load() != slot)
+        return ChainAnswer::unasked;
 
     if (hasPassed (lateAnswerDeadline.load()))
     {
-        lateAnswer.compare_exchange_strong (expected, -1);
-        return false;
+        lateAnswer = -1;
+        lateAnswersOwed = 0;
+        return ChainAnswer::unasked;
     }
 
-    return lateAnswer.compare_exchange_strong (expected, -1);
+    if (--lateAnswersOwed <= 0)
+        lateAnswer = -1;
+
+    return ChainAnswer::late;
 }
 
 void MidiCntrState::sendProgramDump (int group, int program, const ByteArray& record)

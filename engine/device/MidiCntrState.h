@@ -79,16 +79,23 @@ public:
     //==============================================================================
     // Group transfers (DeviceTransfers.cpp). The editor sets the transfer flags;
     // the receive chain asks for one program after another and remembers the
-    // answer it waits for, so that the answer of a cancelled receive, arriving
-    // late, is dropped instead of being taken as a program sent on its own.
+    // answer it waits for, so that the answers a cancelled receive still owes,
+    // arriving late, are dropped instead of being taken as programs sent on
+    // their own, also when a new receive asks for the same program again.
     void requestChainProgram (int group, int program);
     void stopTransfer();
-    bool dropsLateAnswer (int group, int program);
     void sendProgramDump (int group, int program, const ByteArray& record);
+
+    // What a program dump of (group, program) is to the receive chain; MIDI
+    // input thread. Each answer is taken once: the chain's, then those owed.
+    enum class ChainAnswer { awaited, late, unasked };
+    ChainAnswer takeChainAnswer (int group, int program);
 
     static constexpr int lateAnswerWindowMs = 2000;
     std::atomic<int> awaitedAnswer { -1 }, lateAnswer { -1 };   // group * 40 + program; -1 none
+    std::atomic<int> lateAnswersOwed { 0 };                     // answers to lateAnswer still to come
     std::atomic<juce::uint32> lateAnswerDeadline { 0 };
+    juce::CriticalSection answerLock;                           // held while the four above change together
 
     //==============================================================================
     // Channel messages

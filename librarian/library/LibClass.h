@@ -95,6 +95,7 @@ private:
     void showCounts();
     void finishImport();
     void refreshFilter();
+    void selectHeldRecord (int record);
     TextInputCont& openPromptBox (bool withNameField);
     void tellProblem (UserFileIO::Problem problem);
     void tellIfWriteFailed (bool written);
@@ -113,7 +114,7 @@ private:
     SimpleLabel categoryLine;
 
     std::function<void (bool)> replaceAnswer;
-    juce::MemoryBlock promptedRecord;   // what the open delete or rename prompt names
+    juce::MemoryBlock promptedRecord;   // what the open delete, rename or program name prompt names
     std::unique_ptr<ParDes> loadMenu;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibClass)

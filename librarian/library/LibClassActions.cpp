@@ -27,17 +27,19 @@ void LibClass::askAddCurrent()
     if (list.libraryContains (current))
     {
         // The library's own record of it is selected, never some other row.
-        list.selectRecord (list.getStore().indexOf (current));
+        selectHeldRecord (list.getStore().indexOf (current));
         showMessage (name + " " + " Program already exists in the library.", {}, "OK", {}, LibraryPromptId::message, 0);
         return;
     }
 
+    promptedRecord = current;
     showPrompt ("Program name:", name + " ", categoryOf (current), "OK", "CANCEL", LibraryPromptId::programName);
 }
 
+// The program the prompt was opened for, whatever is current by the answer.
 void LibClass::addCurrentProgram (juce::String name, int category)
 {
-    auto program = owner->deviceModel.programGroup->getEditBufferBlock();
+    auto program = promptedRecord;
     program.setSize (ProgramRecord::size, true);
     program[ProgramRecord::categoryOffset] = (char) category;
 

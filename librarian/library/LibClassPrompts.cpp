@@ -64,6 +64,19 @@ void LibClass::tellIfWriteFailed (bool written)
         showMessage (UserFileIO::problemText (list.lastProblem), {}, "OK", {}, LibraryPromptId::message, 0);
 }
 
+// ADD CURRENT of a program the library holds: its own row, shown with all
+// the others when the category filter hides it.
+void LibClass::selectHeldRecord (int record)
+{
+    list.selectRecord (record);
+
+    if (list.getSelectedRecord() == record)
+        return;
+
+    categorySelected (allCategories);
+    list.selectRecord (record);
+}
+
 // ---- answers
 
 void LibClass::textMsgOk (int id, int type)

@@ -191,16 +191,20 @@ void Plugin_Bank::loadProgramGroupFile()
     });
 }
 
-juce::String Plugin_Bank::currentProgramName() const
+int Plugin_Bank::currentSlot() const
 {
-    auto& model = processor->deviceModel;
-    return model.programGroup->getProgramName (model.getHostProgramIndex()).trimEnd();
+    return processor->deviceModel.getHostProgramIndex();
 }
 
-juce::PopupMenu Plugin_Bank::buildSaveMenu() const
+juce::String Plugin_Bank::slotName (int slot) const
+{
+    return processor->deviceModel.programGroup->getProgramName (slot).trimEnd();
+}
+
+juce::PopupMenu Plugin_Bank::buildSaveMenu (int slot) const
 {
     juce::PopupMenu menu;
-    menu.addItem (savePresetItem, "Save " + currentProgramName() + " Preset as");
+    menu.addItem (savePresetItem, "Save " + slotName (slot) + " Preset as");
     menu.addItem (savePresetBankItem, "Save Preset Bank as");
     return menu;
 }
@@ -208,13 +212,14 @@ juce::PopupMenu Plugin_Bank::buildSaveMenu() const
 // The menu gives no answer once its button, and so the page, has gone.
 void Plugin_Bank::showSaveMenu()
 {
-    MenuShowing::showAsync (buildSaveMenu(), buttons[saveButton], [this] (int id) { saveMenuChosen (id); });
+    const auto slot = currentSlot();
+    MenuShowing::showAsync (buildSaveMenu (slot), buttons[saveButton], [this, slot] (int id) { saveMenuChosen (id, slot); });
 }
 
-void Plugin_Bank::saveMenuChosen (int id)
+void Plugin_Bank::saveMenuChosen (int id, int slot)
 {
     if (id == savePresetItem)
-        savePresetFile();
+        savePresetFile (slot);
     else if (id == savePresetBankItem)
         savePresetBankFile();
 

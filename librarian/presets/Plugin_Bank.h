@@ -20,7 +20,9 @@ class VoxletAudioProcessor;
 // LOAD, SAVE, RENAME, SET CURRENT and DONE. Selecting a row makes it the
 // host's current program. Menus and file dialogs are asynchronous; each ends
 // in a plain function (loadMenuChosen, loadPresetFrom, savePresetTo ...).
-// Problems with a file are told in the prompt box.
+// A preset is loaded into, or saved from, the slot that was the current
+// program when its menu or dialog opened. Problems with a file are told in
+// the prompt box.
 class Plugin_Bank : public juce::Component,
                     public LibButListener,
                     public textmsgListener,
@@ -56,9 +58,10 @@ public:
     juce::PopupMenu buildLoadMenu() const;
     void loadMenuChosen (int id);
 
+    // The preset item names the slot given: the current program when the menu opens.
     void showSaveMenu();
-    juce::PopupMenu buildSaveMenu() const;
-    void saveMenuChosen (int id);
+    juce::PopupMenu buildSaveMenu (int slot) const;
+    void saveMenuChosen (int id, int slot);
 
     void askRename();
     void showSetCurrentDialog();
@@ -73,13 +76,15 @@ public:
     void loadPresetFile();
     void loadPresetBankFile();
     void loadProgramGroupFile();
-    void savePresetFile();
+    void savePresetFile (int slot);
     void savePresetBankFile();
 
-    // False, with the problem told, when the file was refused.
-    bool loadPresetFrom (const juce::File& file);
+    // False, with the problem told, when the file was refused. A preset goes
+    // into, or comes from, the slot given; for the current program's slot
+    // that is its working copy (the edit buffer).
+    bool loadPresetFrom (const juce::File& file, int slot);
     bool loadPresetBankFrom (const juce::File& file);
-    bool savePresetTo (const juce::File& file);
+    bool savePresetTo (const juce::File& file, int slot);
     bool savePresetBankTo (const juce::File& file);
 
     Plugin_File& getList()                     { return *list; }
@@ -107,7 +112,9 @@ public:
     void textSetCurCancel() override;
 
 private:
-    juce::String currentProgramName() const;
+    int currentSlot() const;
+    juce::String slotName (int slot) const;
+    juce::MemoryBlock presetImageOf (int slot);
     void renameSlot (int slot);
     TextInputCont& openPrompt (bool withNameField);
     void hidePrompt();

@@ -1,4 +1,5 @@
 #include "librarian/presets/Plugin_Bank.h"
+#include "engine/processor/StateBlocks.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 #include "librarian/files/FileDialogKind.h"
 #include "librarian/files/PresetFileFormat.h"
@@ -40,9 +41,11 @@ void Plugin_Bank::openFile (int kind, std::function<bool (const juce::File&)> lo
     });
 }
 
+// Into the slot that is the current program now, whatever is current when the file is chosen.
 void Plugin_Bank::loadPresetFile()
 {
-    openFile (FileDialogKind::loadPreset, [this] (const juce::File& f) { return loadPresetFrom (f); });
+    const auto slot = currentSlot();
+    openFile (FileDialogKind::loadPreset, [this, slot] (const juce::File& f) { return loadPresetFrom (f, slot); });
 }
 
 void Plugin_Bank::loadPresetBankFile()
@@ -83,11 +86,16 @@ bool Plugin_Bank::loadStateFile (const juce::File& file, PresetFileFormat::FileK
     return true;
 }
 
-bool Plugin_Bank::loadPresetFrom (const juce::File& file)
+bool Plugin_Bank::loadPresetFrom (const juce::File& file, int slot)
 {
-    return loadStateFile (file, PresetFileFormat::FileKind::preset, [this] (const void* data, int size)
+    return loadStateFile (file, PresetFileFormat::FileKind::preset, [this, slot] (const void* data, int size)
     {
-        processor->setCurrentProgramStateInformation (data, size);
+        if (slot == currentSlot())
+            return processor->setCurrentProgramStateInformation (data, size);
+
+        const auto program = static_cast<const char*> (data) + StateBlocks::programHeaderSize;
+        processor->deviceModel.programGroup->setProgramBlock (slot, juce::MemoryBlock (program, (size_t) ProgramRecord::size));
+        PresetBankChanges::namesChanged (*processor);
     });
 }
 
@@ -116,10 +124,10 @@ void Plugin_Bank::saveFile (int kind, const juce::String& defaultName, std::func
     });
 }
 
-void Plugin_Bank::savePresetFile()
+void Plugin_Bank::savePresetFile (int slot)
 {
-    saveFile (FileDialogKind::savePreset, currentProgramName(),
-              [this] (const juce::File& f) { return savePresetTo (f); });
+    saveFile (FileDialogKind::savePreset, slotName (slot),
+              [this, slot] (const juce::File& f) { return savePresetTo (f, slot); });
 }
 
 void Plugin_Bank::savePresetBankFile()
@@ -128,9 +136,21 @@ void Plugin_Bank::savePresetBankFile()
               [this] (const juce::File& f) { return savePresetBankTo (f); });
 }
 
-bool Plugin_Bank::savePresetTo (const juce::File& file)
+// The current program's working copy, stored into its slot as the host's
+// state does; any other slot's program as stored.
+juce::MemoryBlock Plugin_Bank::presetImageOf (int slot)
 {
-    const auto written = UserFileIO::writeUserFile (file, PresetFileFormat::presetImage (*processor));
+    if (slot == currentSlot())
+        return PresetFileFormat::presetImage (*processor);
+
+    juce::MemoryBlock image (StateBlocks::programStateHeader(), (size_t) StateBlocks::programHeaderSize);
+    image.append (processor->deviceModel.programGroup->getProgramBlock (slot).getData(), (size_t) ProgramRecord::size);
+    return image;
+}
+
+bool Plugin_Bank::savePresetTo (const juce::File& file, int slot)
+{
+    const auto written = UserFileIO::writeUserFile (file, presetImageOf (slot));
     return tellProblem (written ? Problem::none : Problem::writeFailed);
 }
 

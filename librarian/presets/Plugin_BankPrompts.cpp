@@ -126,6 +126,8 @@ void Plugin_Bank::showSetCurrentDialog()
     setCurrentDialog->refresh();
 }
 
+// The program the dialog was opened for goes into the slot, also when the
+// arrows have made another program current meanwhile.
 void Plugin_Bank::textSetCurOk (int slot)
 {
     const auto text = setCurrentDialog->getNameText();
@@ -136,7 +138,7 @@ void Plugin_Bank::textSetCurOk (int slot)
 
     auto& group = *processor->deviceModel.programGroup;
     DZR_Program program;
-    program.setProgramBlock (group.getEditBufferBlock());
+    program.setProgramBlock (setCurrentDialog->getProgramToStore());
     program.setName (text);
     group.setProgramBlock (slot, program.getProgramBlock());
     processor->setCurrentProgram (slot);

@@ -29,6 +29,7 @@ juce::String TextSetCurCont::slotLine (int slot) const
 void TextSetCurCont::refresh()
 {
     auto& model = processor->deviceModel;
+    programToStore = model.programGroup->getEditBufferBlock();
     auto name = model.programGroup->getEditBufferName();
 
     if (name.isEmpty() || name.startsWith ("---"))

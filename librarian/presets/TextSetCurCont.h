@@ -25,7 +25,8 @@ public:
     void addListener (textSetCurListener* listener)  { listeners.add (listener); }
 
     // The current program's name ("Untitled" for none) and the host's
-    // current program as the slot to replace.
+    // current program as the slot to replace. The current program itself is
+    // taken now: OK stores it, whatever is current by then.
     void refresh();
 
     // The slot menu: ids 1000 + slot, each "<slot + 1>    <name>".
@@ -33,6 +34,7 @@ public:
     void slotMenuChosen (int id);
 
     int getTargetSlot() const noexcept          { return targetSlot; }
+    const juce::MemoryBlock& getProgramToStore() const noexcept { return programToStore; }
     juce::String getSlotText() const            { return slotText; }
     juce::String getNameText() const            { return nameField.getText(); }
     juce::Rectangle<int> getSlotBox() const     { return slotBox; }
@@ -60,6 +62,7 @@ private:
     juce::Rectangle<int> slotBox { 0, 140, 280, 30 };
     int targetSlot = 0;
     juce::String slotText;
+    juce::MemoryBlock programToStore;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TextSetCurCont)
 };

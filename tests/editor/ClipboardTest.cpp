@@ -13,10 +13,10 @@ TEST (Clipboard, PasteBeforeAnyCopyShowsPasteAloneAndDoesNothing)
     rig.hostGroup().setEditBuffer (record (1, "Untouched"));
     const auto store = rig.device().buildGroupStore();
 
-    EXPECT_EQ (listMenuItems (rig.main->buildEditMenu())[1].text, "Paste ");
+    EXPECT_EQ (listMenuItems (rig.main->buildEditMenu (rig.named()))[1].text, "Paste ");
     EXPECT_EQ (listMenuItems (rig.main->buildProgramMenu (0, 0))[1].text, "Paste ");
 
-    rig.main->editMenuChosen (2);
+    rig.main->editMenuChosen (2, rig.named());
     rig.main->programMenuChosen (2, 0, 0);
 
     EXPECT_EQ (rig.hostGroup().getEditBuffer(), record (1, "Untouched"));
@@ -29,17 +29,17 @@ TEST (Clipboard, CopyTakesTheEditBufferAndReappliesItWithoutSending)
     MenuTestRig rig;
     rig.hostGroup().setEditBuffer (record (1, "Copied"));
 
-    rig.main->editMenuChosen (1);
+    rig.main->editMenuChosen (1, rig.named());
 
     EXPECT_EQ (rig.hostGroup().getEditBuffer(), record (1, "Copied"));
     EXPECT_EQ (rig.takeCodes(), std::vector<int> { editBufferChanged });
-    EXPECT_EQ (listMenuItems (rig.main->buildEditMenu())[1].text, "Paste Copied          ");
+    EXPECT_EQ (listMenuItems (rig.main->buildEditMenu (rig.named()))[1].text, "Paste Copied          ");
     EXPECT_TRUE (ControlEmulator::sent (rig.link).empty());
     EXPECT_TRUE (rig.link.receivedSysEx().empty());
 
     // A later edit does not reach the clipboard; pasting brings the copy back.
     rig.hostGroup().setEditBuffer (record (2, "Edited Since"));
-    rig.main->editMenuChosen (2);
+    rig.main->editMenuChosen (2, rig.named());
 
     EXPECT_EQ (rig.hostGroup().getEditBuffer(), record (1, "Copied"));
     EXPECT_EQ (rig.takeCodes(), std::vector<int> { editBufferChanged });
@@ -53,7 +53,7 @@ TEST (Clipboard, ANewCopyReplacesTheOld)
 
     rig.main->programMenuChosen (1, 0, 0);
     rig.main->programMenuChosen (1, 9, 39);
-    rig.main->editMenuChosen (2);
+    rig.main->editMenuChosen (2, rig.named());
 
     EXPECT_EQ (rig.hostGroup().getEditBuffer(), record (2, "Second"));
 }
@@ -62,12 +62,12 @@ TEST (Clipboard, IsEmptyEachTimeTheEditorOpens)
 {
     MenuTestRig rig;
     rig.main->copyEditBuffer();
-    ASSERT_NE (listMenuItems (rig.main->buildEditMenu())[1].text, "Paste ");
+    ASSERT_NE (listMenuItems (rig.main->buildEditMenu (rig.named()))[1].text, "Paste ");
 
     rig.main = std::make_unique<MainComp> (*rig.link.getProcessor());
     rig.device().removeStateListener (rig.main.get());
 
-    EXPECT_EQ (listMenuItems (rig.main->buildEditMenu())[1].text, "Paste ");
+    EXPECT_EQ (listMenuItems (rig.main->buildEditMenu (rig.named()))[1].text, "Paste ");
 }
 
 TEST (Clipboard, ReapplyRefreshesTheViewsWithTheSameProgram)

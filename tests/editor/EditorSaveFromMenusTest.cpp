@@ -14,7 +14,7 @@ TEST (EditorSaveFromMenus, TheEditBufferSavedFromFileMenuLoadsBackIntoASlot)
     const auto typed = scratchFile ("Saved Program");
     rig.answerDialogsWith (typed);
 
-    rig.main->mainMenuChosen (2);
+    rig.main->mainMenuChosen (2, rig.named());
     rig.settle();
 
     const auto saved = typed.withFileExtension ("p5_p");
@@ -41,7 +41,7 @@ TEST (EditorSaveFromMenus, ASlotSavedFromTheProgramMenuLoadsBackAsTheEditBuffer)
 
     EXPECT_EQ (fileBytes (file).size(), 157u);
     EXPECT_EQ (rig.proposedNames, juce::StringArray ("Slot Program.p5_p"));
-    rig.main->mainMenuChosen (1);
+    rig.main->mainMenuChosen (1, rig.named());
     rig.settle();
     EXPECT_EQ (rig.hostGroup().getEditBuffer(), program);
 }

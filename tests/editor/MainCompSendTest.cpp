@@ -3,6 +3,7 @@
 #include "controls/keys/KeyContextId.h"
 #include "editor/VoxletAudioProcessorEditor.h"
 #include "editor/main/MainComp.h"
+#include "editor/menus/NamedPrograms.h"
 #include "controls/keyboard/KeyBrd.h"
 #include "editor/toolbar/AppBar.h"
 #include "editor/toolbar/EditorCommand.h"
@@ -95,7 +96,7 @@ TEST_F (SendTest, SendMenuItemsSendAProgram)
         device().setHostProgramIndex (5);
         link.instrument().clearReceived();
 
-        main().sendMenuChosen (c.item);
+        main().sendMenuChosen (c.item, NamedPrograms::takeFrom (device()));
 
         const auto& expected = c.item == 1 ? current : hostProgram;
         EXPECT_EQ (dumpsReceived().size(), 1u) << c.what;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/main/MainComp.h"
+#include "editor/menus/NamedPrograms.h"
 #include "engine/programs/SysExPacking.h"
 #include "librarian/files/FileMan.h"
 #include "support/EmulatorPacking.h"
@@ -31,6 +32,9 @@ public:
     MidiCntrState& device()                 { return link.device(); }
     Bank_Program& group (int g)             { return *device().getGroup (g); }
     Bank_Program& hostGroup()               { return *device().programGroup; }
+
+    // What a toolbar menu opened now names.
+    NamedPrograms named()                   { return NamedPrograms::takeFrom (device()); }
 
     // Codes posted since the last call.
     std::vector<int> takeCodes()

@@ -31,7 +31,7 @@ TEST (MenuToolbarActions, LoadSingleProgramReplacesTheEditBufferOnlyWhenAFileYie
         const auto before = rig.hostGroup().getEditBuffer();
         rig.answerDialogsWith (juce::String (c.name) == "cancelled" ? juce::File() : writeFile (c.name, c.bytes));
 
-        rig.main->mainMenuChosen (1);
+        rig.main->mainMenuChosen (1, rig.named());
         rig.settle();
 
         EXPECT_EQ (rig.hostGroup().getEditBuffer(), c.loads ? wanted : before) << c.name;
@@ -43,7 +43,7 @@ TEST (MenuToolbarActions, LoadSingleProgramReplacesTheEditBufferOnlyWhenAFileYie
 TEST (MenuToolbarActions, AboutItemOpensTheAboutBox)
 {
     MenuTestRig rig;
-    rig.main->mainMenuChosen (3);
+    rig.main->mainMenuChosen (3, rig.named());
     EXPECT_TRUE (rig.main->aboutOpen);
 }
 
@@ -54,14 +54,14 @@ TEST (MenuToolbarActions, MenusNameTheEditBufferAndTheHostProgram)
     rig.hostGroup().setProgram (0, record (2, "Host Zero"));
     rig.device().hostProgramIndex = -1;
 
-    EXPECT_EQ (listMenuItems (rig.main->buildMainMenu())[1].text, "Save Edit Me         ");
-    EXPECT_EQ (listMenuItems (rig.main->buildEditMenu())[0].text, "Copy Program: Edit Me         ");
-    EXPECT_EQ (listMenuItems (rig.main->buildSendMenu())[1].text, "FX Bank Preset: Host Zero");
+    EXPECT_EQ (listMenuItems (rig.main->buildMainMenu (rig.named()))[1].text, "Save Edit Me         ");
+    EXPECT_EQ (listMenuItems (rig.main->buildEditMenu (rig.named()))[0].text, "Copy Program: Edit Me         ");
+    EXPECT_EQ (listMenuItems (rig.main->buildSendMenu (rig.named()))[1].text, "FX Bank Preset: Host Zero");
     EXPECT_EQ (rig.device().hostProgramIndex.load(), 0);   // a negative index is read as 0 and kept
 
     rig.device().hostProgramIndex = 7;
     rig.hostGroup().setProgram (7, record (3, "Host Seven"));
-    EXPECT_EQ (listMenuItems (rig.main->buildSendMenu())[1].text, "FX Bank Preset: Host Seven");
+    EXPECT_EQ (listMenuItems (rig.main->buildSendMenu (rig.named()))[1].text, "FX Bank Preset: Host Seven");
 }
 
 TEST (MenuToolbarActions, SendItemsRefreshTheViewsAndSendTheEditBufferToTheInstrument)
@@ -78,7 +78,7 @@ TEST (MenuToolbarActions, SendItemsRefreshTheViewsAndSendTheEditBufferToTheInstr
         rig.device().hostProgramIndex = c.hostIndex;
         const auto expected = c.id == 1 ? record (1, "Current") : record (9, "Host Program");
 
-        rig.main->sendMenuChosen (c.id);
+        rig.main->sendMenuChosen (c.id, rig.named());
 
         EXPECT_EQ (rig.hostGroup().getEditBuffer(), expected) << c.id;
         EXPECT_EQ (rig.takeCodes(), std::vector<int> { editBufferChanged }) << c.id;
@@ -108,7 +108,7 @@ TEST (MenuToolbarActions, ModelItemsStoreTheModelInThePreferences)
 TEST (MenuToolbarActions, SelectProgramByNameOpensTheFinder)
 {
     MenuTestRig rig;
-    rig.main->editMenuChosen (1315);
+    rig.main->editMenuChosen (1315, rig.named());
     EXPECT_TRUE (rig.main->finderOpen);
 }
 

@@ -141,6 +141,54 @@ TEST_F (TransferEditorTest, CancelMidWayDropsTheLateAnswer)
     EXPECT_EQ (link.receivedSysEx(), (std::vector<Bytes> { request (2, 0), request (2, 1) }));
 }
 
+// CANCEL, then the same receive again while the first request's answer is
+// still on its way (a slow instrument answers after 700 ms): the new receive
+// takes one answer for program 0 and goes on; the other answer neither
+// replaces the edit buffer nor moves the current program. Also when the
+// first request's answer never comes.
+TEST_F (TransferEditorTest, RestartedReceiveTakesOneAnswerAndDropsTheOtherLateOne)
+{
+    struct Case { const char* name; int droppedAnswer; };
+    const Case cases[] = { { "both answers come", 0 }, { "the cancelled request's answer is lost", 1 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        EmulatorFaults slow;
+        slow.answerDelayMs = 700;
+        slow.dropAnswer = c.droppedAnswer;
+        instrument().setFaults (slow);
+        instrument().clearReceived();
+        device().currentGroup = 7;
+        device().currentProgram = 3;
+        const auto editBuffer = device().programGroup->getEditBuffer();
+
+        main().startTransfer (TransferKind::receiveGroup, 2);
+        ASSERT_TRUE (runUntilRequested (2, 0));
+        MessageLoop::runFor (100);
+        cancel();
+        main().startTransfer (TransferKind::receiveGroup, 2);
+        ASSERT_TRUE (main().progressBox != nullptr);
+
+        // Both answers for program 0 have come once program 1 has been asked for and 900 ms have passed.
+        ASSERT_TRUE (runUntilRequested (2, 1));
+        MessageLoop::runFor (300);
+
+        EXPECT_EQ (device().programGroup->getEditBuffer(), editBuffer);
+        EXPECT_EQ (device().currentGroup.load(), 7);
+        EXPECT_EQ (device().currentProgram.load(), 3);
+        EXPECT_EQ (device().getGroup (2)->getProgram (0), toByteArray (EmulatorMemory::initialProgram (2, 0)));
+        EXPECT_EQ (link.receivedSysEx(), (std::vector<Bytes> { request (2, 0), request (2, 0), request (2, 1) }));
+        EXPECT_NE (main().progressBox, nullptr);
+
+        cancel();
+        expectIdle();
+        ASSERT_TRUE (link.waitForInstrumentToSend (3000));
+        MessageLoop::runFor (50);
+        EXPECT_EQ (device().programGroup->getEditBuffer(), editBuffer);
+    }
+}
+
 // An instrument that answers late is waited for; one that never answers
 // leaves the box up until CANCEL.
 TEST_F (TransferEditorTest, SlowInstrumentIsWaitedForAndSilentOneOnlyCancelEnds)

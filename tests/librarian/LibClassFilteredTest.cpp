@@ -73,3 +73,32 @@ TEST (LibClassFiltered, DeleteRemovesTheRecordOfTheRow)
     EXPECT_EQ (recordsOf (f.list()), recordsOf ({ one, two, three, four }));
     EXPECT_EQ (f.list().getRowCount(), 2);
 }
+
+// ADD CURRENT of a program the library holds selects that program's own row:
+// the filter's row when the filter shows it; otherwise the list shows every
+// record again and the program's row is selected there.
+TEST (LibClassFiltered, AddCurrentOfAHeldProgramSelectsItsOwnRow)
+{
+    struct Case { const char* name; ByteArray current; int record; int filterMode; int rows; };
+    const Case cases[] =
+    {
+        { "shown by the filter", five, 4, 1, 3 },
+        { "hidden by the filter", three, 2, 0, 5 },
+    };
+
+    for (const auto& c : cases)
+    {
+        FilteredPage f;
+        f.click (1);                                    // Four, made current
+        f.processor.deviceModel.programGroup->setEditBuffer (c.current);
+
+        f.press (LibClass::addCurrentButton);
+
+        EXPECT_TRUE (f.promptText().endsWith (" Program already exists in the library. ")) << c.name;
+        EXPECT_EQ (f.list().getSelectedRecord(), c.record) << c.name;
+        EXPECT_EQ (f.list().getFilterMode(), c.filterMode) << c.name;
+        EXPECT_EQ (f.list().getRowCount(), c.rows) << c.name;
+        EXPECT_EQ (f.editBuffer(), c.current) << c.name;
+        EXPECT_EQ (f.list().getRecordCount(), 5) << c.name;
+    }
+}

@@ -69,13 +69,13 @@ TEST_F (PresetBankCurrentSlot, RenamingTheCurrentSlotRenamesItsWorkingCopyAndKee
     EXPECT_GE (host.programChanges, 1);
 
     // What the SAVE menu names is what the preset file holds, and the slot keeps its new name.
-    const auto menu = page.buildSaveMenu();
+    const auto menu = page.buildSaveMenu (6);
     juce::PopupMenu::MenuItemIterator it (menu);
     ASSERT_TRUE (it.next());
     EXPECT_EQ (it.getItem().text, "Save Warm Pad Preset as");
 
     const auto file = folder.getChildFile ("Warm Pad.fxp");
-    ASSERT_TRUE (page.savePresetTo (file));
+    ASSERT_TRUE (page.savePresetTo (file, 6));
     juce::MemoryBlock saved;
     ASSERT_TRUE (file.loadFileAsData (saved));
     ASSERT_EQ (saved.getSize(), 156u);

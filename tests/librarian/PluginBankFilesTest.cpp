@@ -65,13 +65,13 @@ TEST_F (PluginBankFiles, APresetFileIsTheCurrentProgramAndLoadsBackIntoItsSlot)
 {
     hostGroup().setEditBuffer (record (77, "Edited"));
     const auto file = folder.getChildFile ("one.fxp");
-    ASSERT_TRUE (page.savePresetTo (file));
+    ASSERT_TRUE (page.savePresetTo (file, 6));
 
     EXPECT_BYTES (fileBytes (file), concat ({ text ("Ph_5VoxletSettingsVersion100"), block (record (77, "Edited")) }));
 
     hostGroup().setEditBuffer (record (78));
     processor.setCurrentProgram (12);
-    ASSERT_TRUE (page.loadPresetFrom (file));
+    ASSERT_TRUE (page.loadPresetFrom (file, 12));
 
     EXPECT_EQ (hostGroup().getEditBuffer(), record (77, "Edited"));
     EXPECT_EQ (hostGroup().getProgram (12), record (77, "Edited"));
@@ -110,7 +110,7 @@ TEST_F (PluginBankFiles, DamagedFilesAreRefusedWithAMessage)
         const auto before = hostState();
         const auto program = processor.getCurrentProgram();
 
-        const auto loaded = c.isBank ? page.loadPresetBankFrom (file) : page.loadPresetFrom (file);
+        const auto loaded = c.isBank ? page.loadPresetBankFrom (file) : page.loadPresetFrom (file, 6);
 
         EXPECT_FALSE (loaded) << c.name;
         EXPECT_EQ (promptMessage(), c.message) << c.name;
@@ -209,7 +209,7 @@ TEST_F (PluginBankFiles, SaveDialogsProposeLegalNamesWithTheirExtension)
     {
         hostGroup().setProgram (6, record (6, c.programName));
         dialogs.clear();
-        page.saveMenuChosen (c.item);
+        page.saveMenuChosen (c.item, 6);
 
         ASSERT_EQ (dialogs.size(), 1u);
         EXPECT_EQ (dialogs[0].mode, FileMan::saveMode);
@@ -230,7 +230,7 @@ TEST_F (PluginBankFiles, ReplacingAFileTheDialogDidNotWarnAboutIsAsked)
         const auto existing = folder.getChildFile ("Mine.fxp");
         writeBytes (existing, text ("old contents"));
 
-        page.saveMenuChosen (21);
+        page.saveMenuChosen (21, 6);
         answerDialog (folder.getChildFile ("Mine"));
 
         ASSERT_TRUE (promptShown()) << c.button;
@@ -292,7 +292,7 @@ TEST_F (PluginBankFiles, FilesOfOtherPluginsAndKindsAreRefusedWithAMessage)
         writeBytes (file, c.bytes);
         const auto before = hostState();
 
-        const auto loaded = c.isBank ? page.loadPresetBankFrom (file) : page.loadPresetFrom (file);
+        const auto loaded = c.isBank ? page.loadPresetBankFrom (file) : page.loadPresetFrom (file, 6);
 
         EXPECT_FALSE (loaded) << c.name;
         EXPECT_EQ (promptMessage(), c.message) << c.name;
@@ -306,6 +306,6 @@ TEST_F (PluginBankFiles, FilesOfOtherPluginsAndKindsAreRefusedWithAMessage)
     writeBytes (folder.getChildFile ("own.fxb"), concat ({ bankWithHeader ("Ph_5VoxletBankVersion100"), text ("tail") }));
     EXPECT_TRUE (page.loadPresetBankFrom (folder.getChildFile ("own.fxb")));
     writeBytes (folder.getChildFile ("own.fxp"), presetWithHeader ("Ph_5VoxletSettingsVersion100"));
-    EXPECT_TRUE (page.loadPresetFrom (folder.getChildFile ("own.fxp")));
+    EXPECT_TRUE (page.loadPresetFrom (folder.getChildFile ("own.fxp"), 6));
     EXPECT_FALSE (promptShown());
 }

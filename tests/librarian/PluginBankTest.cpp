@@ -174,7 +174,7 @@ TEST_F (PluginBank, TheSaveMenuNamesTheCurrentProgram)
     processor.setCurrentProgram (6);
 
     std::vector<std::pair<int, juce::String>> items;
-    const auto menu = page.buildSaveMenu();
+    const auto menu = page.buildSaveMenu (processor.getCurrentProgram());
     for (juce::PopupMenu::MenuItemIterator it (menu); it.next();)
         items.push_back ({ it.getItem().itemID, it.getItem().text });
 
