@@ -3,32 +3,36 @@
 
 ProgBar::ProgBar (int areaWidth, int areaHeight)
 {
-    boxX = (areaWidth - boxWidth) / 2;
-    boxY = (areaHeight - boxHeight) / 2;
-
     backgroundBar.setColour (juce::TextButton::buttonColourId, juce::Colour (0xFF767681));
     backgroundBar.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xFF9B9BA6));
-    backgroundBar.setBounds (boxX, boxY, 384, 24);
 
     valueBar.setConnectedEdges (juce::Button::ConnectedOnRight);
     valueBar.setColour (juce::TextButton::buttonColourId, juce::Colour (0xFF37A6C8));
     valueBar.setColour (juce::TextButton::buttonOnColourId, juce::Colour (0xFF113F48));
-    valueBar.setBounds (boxX, boxY, 0, 24);
 
     textLabel.setText ("-", juce::dontSendNotification);
     textLabel.setFont (Fonts::arial (18.0f, juce::Font::bold));
     textLabel.setJustificationType (juce::Justification::centred);
     textLabel.setEditable (false);
     textLabel.setColour (juce::Label::textColourId, juce::Colour (0xFFFCF5F5));
-    textLabel.setBounds (boxX, boxY + 40, 220, 24);
-
-    cancelButton.setButtonBounds (boxX + 319, boxY + 40, 60, 24, true);
 
     addAndMakeVisible (backgroundBar);
     addAndMakeVisible (valueBar);
     addAndMakeVisible (textLabel);
     addAndMakeVisible (cancelButton);
     setBounds (0, 0, areaWidth, areaHeight);
+}
+
+// The box sits in the middle of whatever area the owner gives it, at every size.
+void ProgBar::resized()
+{
+    boxX = (getWidth() - boxWidth) / 2;
+    boxY = (getHeight() - boxHeight) / 2;
+
+    backgroundBar.setBounds (boxX, boxY, 384, 24);
+    valueBar.setBounds (boxX, boxY, value * pixelsPerStep, 24);
+    textLabel.setBounds (boxX, boxY + 40, 220, 24);
+    cancelButton.setButtonBounds (boxX + 319, boxY + 40, 60, 24, true);
 }
 
 void ProgBar::setProgress (int newValue, const juce::String& newText)

@@ -4,7 +4,8 @@
 
 // The transfer progress box laid over the editor: a bar of 40 steps, a text
 // line and a CANCEL button (id 999) whose stsbutListener is the owner. It
-// covers and dims the whole owner area.
+// covers and dims the whole owner area; the owner gives it the area again
+// whenever that changes, and the box centres itself in it.
 class ProgBar : public juce::Component
 {
 public:
@@ -17,6 +18,7 @@ public:
     const juce::String& getText() const noexcept { return text; }
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
 
     static constexpr int cancelId = 999;
     static constexpr int pixelsPerStep = 9;

@@ -65,9 +65,27 @@ void VelIndClass::paint (juce::Graphics& g)
                       juce::Justification::centredTop, 1, 0.7f);
 
     g.setColour (juce::Colours::white);
-    const auto captionHeight = Scaled::legibleTextHeight (10.0f, s);
-    g.setFont (Fonts::arial (captionHeight));
-    g.drawFittedText ("Note Velocity", 0, 0, juce::jmax (Scaled::px (s, 80.0f), getWidth()),
-                      juce::jmax (Scaled::px (s, 13.0f), (int) std::ceil (captionHeight)),
-                      juce::Justification::centredLeft, 1, 0.7f);
+    const auto font = captionFont();
+    g.setFont (font);
+    g.drawFittedText (caption, 0, 0, captionRoom(), juce::jmax (Scaled::px (s, 13.0f), (int) std::ceil (font.getHeight())),
+                      juce::Justification::centredLeft, 1, captionSquash);
+}
+
+int VelIndClass::captionRoom() const
+{
+    return Scaled::px (scale, (float) captionRoomWidth);
+}
+
+// Where the legible height would not fit left of the pitch wheel even squeezed,
+// the letters are made smaller rather than cut.
+juce::Font VelIndClass::captionFont() const
+{
+    auto font = Fonts::arial (Scaled::legibleTextHeight (10.0f, scale));
+    const auto needed = font.getStringWidthFloat (caption) * captionSquash;
+    const auto room = (float) captionRoom() - 0.5f;
+
+    if (needed > room && room > 0.0f)
+        font.setHeight (font.getHeight() * room / needed);
+
+    return font;
 }

@@ -23,6 +23,14 @@ public:
 
     static constexpr int baseX = 35, baseY = 38, baseWidth = 120, baseHeight = 70;
 
+    // The caption over the bar ends before the pitch wheel, which lies 75
+    // unscaled pixels to the right of the bar's left edge and over the bar.
+    static constexpr const char* caption = "Note Velocity";
+    static constexpr int captionRoomWidth = 74;
+    static constexpr float captionSquash = 0.7f;   // the narrowest the letters are drawn
+    int captionRoom() const;
+    juce::Font captionFont() const;
+
 private:
     MidiCntrState* device;
     bool dragging = false;

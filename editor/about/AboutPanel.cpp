@@ -1,6 +1,7 @@
 #include "editor/about/AboutPanel.h"
 #include "controls/images/Pictures.h"
 #include "controls/look/Fonts.h"
+#include "editor/main/PanelFit.h"
 
 AboutPanel::AboutPanel (const juce::String& versionText, int closeTimeMs, int modelValue)
     : version (versionText),
@@ -18,11 +19,16 @@ AboutPanel::~AboutPanel()
     stopTimer();
 }
 
+// Centred across and a third down the notional box where the editor has room;
+// an editor too small for the picture and its lines shows all of them smaller.
 void AboutPanel::placeInEditor (int editorWidth, int editorHeight)
 {
-    setBounds (0, 0, editorWidth, editorHeight);
-    x0 = (editorWidth - boxWidth) / 2;
-    y0 = (editorHeight - boxHeight) / 3;
+    const juce::Rectangle<int> area (0, 0, editorWidth, editorHeight);
+    PanelFit::place (*this, area, PanelFit::scaleToFit (contentSize, area));
+
+    const auto within = [] (int place, int room, int content) { return juce::jmax (0, juce::jmin (place, room - content)); };
+    x0 = within ((getWidth() - boxWidth) / 2, getWidth(), contentSize.x);
+    y0 = within ((getHeight() - boxHeight) / 3, getHeight(), contentSize.y);
     repaint();
 }
 

@@ -16,8 +16,9 @@ public:
     AboutPanel (const juce::String& versionText, int closeTimeMs, int modelValue);
     ~AboutPanel() override;
 
-    // Takes the editor's size; the picture sits centred across and a third
-    // down the 600 x 460 box, at negative offsets in a small editor.
+    // Covers the editor; the picture sits centred across and a third down the
+    // 600 x 460 box, moved in as far as needed to show it and both lines whole.
+    // An editor smaller than that content shows the box smaller.
     void placeInEditor (int editorWidth, int editorHeight);
 
     // Stops the close timer when it runs.
@@ -36,6 +37,7 @@ public:
     void timerCallback() override;
 
     static constexpr int boxWidth = 600, boxHeight = 460;
+    static constexpr juce::Point<int> contentSize { 568, 400 };   // the picture and the lines under and beside it
     static constexpr const char* aboutLine = "Editor and librarian for the Halvern Dorizar~5/10";
 
 private:

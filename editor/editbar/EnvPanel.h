@@ -20,7 +20,18 @@ public:
     Envel* getAmplifierGraph() noexcept  { return &amplifierGraph; }
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
     void changeListenerCallback (juce::ChangeBroadcaster*) override {}
+
+    // The scale the graphs are drawn at: 1 at the design width, smaller where
+    // the panel is narrower; and where each caption is drawn, at what height.
+    float graphScale() const;
+    juce::Rectangle<int> captionArea (const Envel& graph) const;
+    float captionTextHeight() const;
+
+    static constexpr int designWidth = 500;
+    static constexpr int graphWidth = 202, graphHeight = 76, graphY = 18;
+    static constexpr int filterGraphX = 40, amplifierGraphX = 280;
 
     // Edit-buffer bytes of attack, decay, sustain and release.
     static constexpr int filterStageBytes[4] { 43, 45, 47, 49 };
@@ -31,5 +42,12 @@ public:
     Envel filterGraph;
 
 private:
+    void placeGraph (Envel& graph, juce::Point<float> topLeft, float scale);
+
+    static constexpr int compactMargin = 4, compactGap = 8;
+    static constexpr int compactGraphCentre = 44;     // level with the display's middle
+    static constexpr int compactCaptionHeight = 12;
+    static constexpr float compactCaptionTextHeight = 9.0f;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EnvPanel)
 };

@@ -203,6 +203,10 @@ void ContainerClass::resized()
     const auto b = (getHeight() - 32) / 2;
     keynum.setBounds (a, b, 50, 32);
     searchField.setBounds (a + 60, b, 320, 32);
+
+    // Too narrow for the category column beside the field: the field ends where the column starts.
+    if (! categoryBesideNames())
+        searchField.setBounds (searchField.getBounds().withRight (categoryColumn().getX() - categoryGap));
 }
 
 int ContainerClass::categoryOfProgram (int index) const

@@ -44,6 +44,13 @@ public:
     juce::Rectangle<int> labelArea() const;
     bool labelOnTwoLines() const;
 
+    // Where the highlighted match's category is drawn (the other rows' lie
+    // above and below it), and the height of its letters.
+    juce::Rectangle<int> categoryColumn() const;
+    float categoryTextHeight() const;
+    bool categoryBesideNames() const;
+    static constexpr int categoryGap = 6;    // between a name and its category
+
 private:
     void prepareFields();
     void buildProgramList();

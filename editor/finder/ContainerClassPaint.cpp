@@ -1,6 +1,7 @@
 #include "editor/finder/ContainerClass.h"
 #include "controls/look/Fonts.h"
 #include "engine/parameters/ValueTexts.h"
+#include "engine/programs/ProgramRecord.h"
 
 namespace
 {
@@ -19,6 +20,43 @@ namespace
     const juce::String label ("Find Program by name: ");
     constexpr float labelHeight = 18.0f, twoLineLabelHeight = 13.0f;
     constexpr int labelMargin = 4;
+
+    constexpr float categoryHeight = 20.0f, narrowCategoryHeight = 15.0f;
+    constexpr int categoryOffset = 314;     // from the search field's left
+
+    int widestCategory (float height)
+    {
+        const auto font = Fonts::arial (height);
+        int widest = 0;
+
+        for (int i = 0; i < ProgramRecord::numCategories; ++i)
+            widest = juce::jmax (widest, (int) std::ceil (font.getStringWidthFloat (categoryName (i))));
+
+        return widest;
+    }
+}
+
+bool ContainerClass::categoryBesideNames() const
+{
+    return searchField.getX() + categoryOffset + widestCategory (categoryHeight) <= getWidth() - labelMargin;
+}
+
+// Beside the name column where the finder is wide enough for the longest category;
+// otherwise in smaller letters against the right edge, the names cut shorter.
+juce::Rectangle<int> ContainerClass::categoryColumn() const
+{
+    const auto r = searchField.getHeight() + 2;
+
+    if (categoryBesideNames())
+        return { searchField.getX() + categoryOffset, searchField.getY(), 300, r };
+
+    const auto width = widestCategory (narrowCategoryHeight);
+    return { getWidth() - labelMargin - width, searchField.getY(), width, r };
+}
+
+float ContainerClass::categoryTextHeight() const
+{
+    return categoryBesideNames() ? categoryHeight : narrowCategoryHeight;
 }
 
 bool ContainerClass::labelOnTwoLines() const
@@ -66,6 +104,8 @@ void ContainerClass::paintMatchRows (juce::Graphics& g)
     const auto sx = searchField.getX(), sy = searchField.getY();
     const auto r = searchField.getHeight() + 2;
     const auto selected = search.getSelectedIndex();
+    const auto column = categoryColumn();
+    const auto nameWidth = juce::jmin (300, column.getX() - categoryGap - (sx + 4));
 
     // In a narrow editor the rows keep below the help lines instead of running over them.
     const auto helpBottom = helpTop + helpLineHeight * (int) std::size (helpLines);
@@ -81,14 +121,14 @@ void ContainerClass::paintMatchRows (juce::Graphics& g)
         const auto& entry = matches[i];
         g.setFont (Fonts::arial (24.0f));
         g.setColour (juce::Colour (0x66ffffff));
-        g.drawText (FinderSearch::nameOf (entry), sx + 4, y, 300, r, juce::Justification::centredLeft, true);
+        g.drawText (FinderSearch::nameOf (entry), sx + 4, y, nameWidth, r, juce::Justification::centredLeft, true);
 
         if (i != selected)
             g.drawText (FinderSearch::numberOf (entry), sx - 55, y, 40, r, juce::Justification::centredLeft, true);
 
-        g.setFont (Fonts::arial (20.0f));
+        g.setFont (Fonts::arial (categoryTextHeight()));
         g.setColour (juce::Colour (0x55ffffff));
-        g.drawText (categoryName (categoryOfProgram (FinderSearch::indexOf (entry))), sx + 314, y, 300, r,
+        g.drawText (categoryName (categoryOfProgram (FinderSearch::indexOf (entry))), column.withY (y),
                     juce::Justification::centredLeft, true);
     }
 }

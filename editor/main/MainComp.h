@@ -64,6 +64,7 @@ public:
     //==============================================================================
     // Layout and geometry
     void layoutEditor();
+    void placeOpenPanels();
     void applyEditScale (float scale);
     void saveGeometry();
     void placeKeyboard (float scale, int y, int baseWidth, int baseHeight);

@@ -1,11 +1,13 @@
 #include "editor/main/MainComp.h"
 
 #include "controls/displays/CorButton.h"
+#include "controls/displays/ProgBar.h"
 #include "controls/keyboard/KeyBrd.h"
 #include "controls/scroll/HorScrollClass.h"
 #include "editor/about/AboutPanel.h"
 #include "editor/banks/BankComp.h"
 #include "editor/editbar/EditBar.h"
+#include "editor/finder/ContainerClass.h"
 #include "editor/frontpanel/EditorPanel.h"
 #include "editor/settings/MIDI_Setup.h"
 #include "editor/toolbar/AppBar.h"
@@ -56,7 +58,16 @@ void MainComp::layoutEditor()
         applyEditScale (deviceModel.getEditScale());
     }
 
-    // Placing the keyboard brings it to the front; an open dialog goes over it again.
+    placeOpenPanels();
+}
+
+// Every box, dialog and overlay that is open takes the editor's new size. Placing
+// the keyboard brought it to the front: they go over it again, the progress box
+// (which holds the input while a transfer runs) over everything.
+void MainComp::placeOpenPanels()
+{
+    const int w = getWidth(), h = getHeight();
+
     if (writeDialogOpen && writeDialog != nullptr)
     {
         writeDialog->layoutWriteDialog (w, h - toolbarHeight);
@@ -73,6 +84,18 @@ void MainComp::layoutEditor()
     {
         midiSetup->placeInEditor (w, h);
         midiSetup->toFront (false);
+    }
+
+    if (finderOpen && finder != nullptr)
+    {
+        finder->setBounds (0, 0, w, h);
+        finder->toFront (false);
+    }
+
+    if (progressBox != nullptr)
+    {
+        progressBox->setBounds (0, 0, w, h);
+        progressBox->toFront (false);
     }
 }
 

@@ -157,6 +157,7 @@ void MainComp::toggleAbout()
     aboutPanel = std::make_unique<AboutPanel> (versionText, 0, deviceModel.getPreferenceInt (PreferencesLayout::panelModel));
     addAndMakeVisible (*aboutPanel);
     aboutPanel->placeInEditor (getWidth(), getHeight());
+    aboutPanel->setAlwaysOnTop (true);   // over the keyboard, which is kept on top too
     aboutPanel->toFront (false);
     aboutOpen = true;
     setKeyContext (KeyContextId::aboutBox);

@@ -72,13 +72,17 @@ juce::String MIDI_Setup::instructionsText()
         .joinIntoString ("\n");
 }
 
+// The instructions and the key legend lie under the frame, over the editor; in
+// the compact layout the frame reaches down around them, the legend moved in.
 void MIDI_Setup::layoutPanel()
 {
     const int x = panelArea.getX(), y = panelArea.getY(), h = panelArea.getHeight();
     const int c = x + 354;
 
     statusLabel.setBounds (x, y + 6, 400, 14);
-    instructionsLabel.setBounds (20, y + h, 360, 160);
+    instructionsLabel.setBounds (compact ? juce::Rectangle<int> (x + 10, y + h, 340, 160)
+                                         : juce::Rectangle<int> (20, y + h, 360, 160));
+    legendOrigin = { compact ? 370 : 420, 290 };
     latencyPanel->setBounds (x + 320, y + 150, 310, 80);
     clockSwitch.setBounds (x + 20, y + 190, 300, 18);
     okButton.setButtonBounds (x + 646, y + h - 30, 70, 18, true);
@@ -86,11 +90,20 @@ void MIDI_Setup::layoutPanel()
     computerKeysSwitch.setBounds (c, y + 44, 300, 18);
 }
 
-// Over the whole editor; a window smaller than the frame needs shows all of the dialog smaller.
+// Over the whole editor. A window too small for the dialog as designed shows it
+// in its compact layout, drawn smaller where even that does not fit.
 void MIDI_Setup::placeInEditor (int width, int height)
 {
     const juce::Rectangle<int> area (0, 0, width, height);
-    PanelFit::place (*this, area, PanelFit::scaleToFit (neededSize, area));
+    compact = width < designSize.x || height < designSize.y;
+    layoutPanel();
+    PanelFit::place (*this, area, PanelFit::scaleToFit (compact ? compactSize : designSize, area));
+    repaint();
+}
+
+juce::Rectangle<int> MIDI_Setup::frameArea() const
+{
+    return compact ? panelArea.withBottom (compactFrameBottom) : panelArea;
 }
 
 void MIDI_Setup::resized()

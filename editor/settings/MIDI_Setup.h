@@ -38,8 +38,12 @@ public:
 
     static constexpr int globalsCloseDelayMs = 100;
 
-    // The frame with its margins: OK and GLOBALS lie inside it.
-    static constexpr juce::Point<int> neededSize { 780, 280 };
+    // What the dialog needs as designed: the frame, and the instructions and key
+    // legend under it, with margins. The compact layout keeps them all inside the
+    // frame, which reaches down to compactFrameBottom.
+    static constexpr juce::Point<int> designSize { 815, 450 };
+    static constexpr juce::Point<int> compactSize { 780, 460 };
+    static constexpr int compactFrameBottom = 440;
 
     explicit MIDI_Setup (MidiCntrState* device);
     ~MIDI_Setup() override;
@@ -50,8 +54,14 @@ public:
     void setPortNames (const juce::StringArray& inputNames, const juce::StringArray& outputNames);
     void layoutPanel();
 
-    // Over the editor's whole area, drawn smaller when the area is less than neededSize.
+    // Over the editor's whole area: as designed when it has designSize, else
+    // compact, and drawn smaller when the area is less than compactSize.
     void placeInEditor (int editorWidth, int editorHeight);
+    bool isCompact() const noexcept                   { return compact; }
+
+    // The frame as drawn, and the legend's boxes with its title, in the dialog.
+    juce::Rectangle<int> frameArea() const;
+    juce::Rectangle<int> legendBounds() const;
     void sendSetupCode (int code, int value);
 
     // Set by the owner when it opens the dialog and after each port choice.
@@ -121,6 +131,7 @@ private:
     PortChoiceList inputs, outputs;
     Check_But clockSwitch, computerKeysSwitch;
     juce::Rectangle<int> panelArea { 20, 30, 740, 240 };
+    bool compact = false;
     std::unique_ptr<Global_Container> globalsPanel;
     bool globalsPanelOpen = false;
     StsLabel sysExSizeLabel;

@@ -7,13 +7,20 @@ namespace
     const juce::Colour textColour (0xfff3f3f3);
     constexpr int fieldWidth = 290, fieldHeight = 24;
     constexpr int inputFieldOffset = 40, outputFieldOffset = 90;
+    constexpr int legendTitleWidth = 300, legendTitleHeight = 22;
+
+    juce::Rectangle<int> legendBox (juce::Point<int> origin, const KeyLegend::Key& key)
+    {
+        return { origin.x + key.xOffset, origin.y + (key.upperRow ? KeyLegend::upperRowY : KeyLegend::lowerRowY),
+                 KeyLegend::boxWidth, KeyLegend::boxHeight };
+    }
 }
 
 void MIDI_Setup::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xaa000000));
 
-    const auto area = panelArea.toFloat();
+    const auto area = frameArea().toFloat();
     g.setColour (juce::Colour (0xdd15222a));
     g.fillRoundedRectangle (area, 10.0f);
     g.setColour (juce::Colour (0xdd457089));
@@ -61,25 +68,36 @@ void MIDI_Setup::paintPortField (juce::Graphics& g, int fieldY, const juce::Stri
     g.drawRoundedRectangle (lamp, 2.0f, 1.0f);
 }
 
+juce::Rectangle<int> MIDI_Setup::legendBounds() const
+{
+    juce::Rectangle<int> bounds (legendOrigin.x + 2, legendOrigin.y, legendTitleWidth, legendTitleHeight);
+
+    for (const auto& key : KeyLegend::keys)
+        bounds = bounds.getUnion (legendBox (legendOrigin, key));
+
+    return bounds;
+}
+
 void MIDI_Setup::paintLegend (juce::Graphics& g)
 {
     const int left = legendOrigin.x, top = legendOrigin.y;
 
     g.setFont (Fonts::arial (14.0f));
     g.setColour (juce::Colours::white);
-    g.drawText ("Computer Key Assignment (Shift+):", left + 2, top, 300, 22, juce::Justification::centredLeft, false);
+    g.drawText ("Computer Key Assignment (Shift+):", left + 2, top, legendTitleWidth, legendTitleHeight,
+                juce::Justification::centredLeft, false);
 
     g.setFont (Fonts::arial (12.0f));
 
     for (const auto& key : KeyLegend::keys)
     {
-        const int boxX = left + key.xOffset;
-        const int boxY = top + (key.upperRow ? KeyLegend::upperRowY : KeyLegend::lowerRowY);
+        const auto box = legendBox (legendOrigin, key);
+        const int boxX = box.getX(), boxY = box.getY();
 
         g.setColour (juce::Colour (0xff7d7d7d));
-        g.fillRect (boxX, boxY, KeyLegend::boxWidth, KeyLegend::boxHeight);
+        g.fillRect (box);
         g.setColour (juce::Colours::white);
-        g.drawRect (boxX, boxY, KeyLegend::boxWidth, KeyLegend::boxHeight, 1);
+        g.drawRect (box, 1);
 
         g.setColour (juce::Colours::black);
         g.drawText (key.letter, boxX, boxY + 2, KeyLegend::boxWidth, 12, juce::Justification::centred, false);

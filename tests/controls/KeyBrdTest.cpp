@@ -132,3 +132,69 @@ TEST_F (KeyBrdTest, TheVelocityBarSetsThePreference)
     ControlMouse::drag (bar, { 60, 30 }, { { 60, 100 } });   // right of the bar: no drag
     EXPECT_EQ (bar.getValue(), 127);
 }
+
+// "Note Velocity" over the velocity bar is drawn whole, left of the pitch wheel
+// (which lies over the bar's right part), at every scale a window size gives
+// the keyboard: from the widest saved width taken to the narrowest window up.
+TEST_F (KeyBrdTest, TheVelocityCaptionEndsBeforeThePitchWheel)
+{
+    struct GlyphRecorder : juce::LowLevelGraphicsSoftwareRenderer
+    {
+        using juce::LowLevelGraphicsSoftwareRenderer::LowLevelGraphicsSoftwareRenderer;
+
+        void drawGlyph (int glyph, const juce::AffineTransform& t) override
+        {
+            glyphs.add (glyph);
+            juce::LowLevelGraphicsSoftwareRenderer::drawGlyph (glyph, t);
+        }
+
+        juce::Array<int> glyphs;
+    };
+
+    // The caption's letters, spaces aside (they are not drawn).
+    const auto captionGlyphs = [] (const juce::Font& font)
+    {
+        juce::Array<int> letters, spaces;
+        juce::Array<float> unused;
+        font.getGlyphPositions (VelIndClass::caption, letters, unused);
+        font.getGlyphPositions (" ", spaces, unused);
+        letters.removeAllInstancesOf (spaces.getFirst());
+        return letters;
+    };
+
+    const float scales[] = { 1.0f, 0.7f, 0.5f, 0.454f, 0.38f, 0.3f, 454.0f / 2426.0f };
+    auto& bar = keyboard->getVelocityBar();
+
+    for (const auto scale : scales)
+    {
+        keyboard->setScale (scale, 0, 1000, 172);
+
+        juce::Image image (juce::Image::ARGB, bar.getWidth(), bar.getHeight(), true);
+        GlyphRecorder drawn (image);
+        {
+            juce::Graphics g (drawn);
+            bar.paint (g);
+        }
+
+        // Drawn last: every letter, none given up for an ellipsis.
+        const auto expected = captionGlyphs (bar.captionFont());
+        ASSERT_GE (drawn.glyphs.size(), expected.size()) << scale;
+        drawn.glyphs.removeRange (0, drawn.glyphs.size() - expected.size());
+        EXPECT_EQ (drawn.glyphs, expected) << scale;
+
+        // The caption is white; the value under it is blue on its box.
+        int rightmostInk = -1;
+        const auto captionBottom = juce::jmin (image.getHeight(), (int) std::ceil (bar.captionFont().getHeight()) + 1);
+
+        for (int y = 0; y < captionBottom; ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                if (const auto c = image.getPixelAt (x, y); c.getAlpha() > 100 && c.getRed() > 150 && c.getGreen() > 150 && c.getBlue() > 150)
+                    rightmostInk = juce::jmax (rightmostInk, x);
+
+        ASSERT_GE (rightmostInk, 0) << scale;
+        EXPECT_LT (bar.getX() + rightmostInk, keyboard->getPitchWheel().getX()) << scale;
+
+        // Down to the smallest edit scale's size the letters keep the legible height.
+        EXPECT_GE (bar.captionFont().getHeight(), scale >= 0.38f ? 7.0f : 2.5f) << scale;
+    }
+}

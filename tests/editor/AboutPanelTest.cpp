@@ -27,14 +27,20 @@ TEST (AboutPanel, VersionLineAndPictureOfTheModel)
     EXPECT_EQ (five.getPicture().getBounds(), juce::Rectangle<int> (0, 0, 512, 400));
 }
 
-TEST (AboutPanel, PictureIsCentredAcrossAndAThirdDownEvenOffTheEdges)
+// Centred across and a third down the 600 x 460 box where the editor has room;
+// moved in where the box would cut it; drawn smaller where the editor is smaller
+// than the picture with its lines (568 x 400), whole in every case.
+TEST (AboutPanel, PictureIsCentredAcrossAndAThirdDownAndShownWhole)
 {
-    const struct { int w, h, x0, y0; } cases[]
+    const struct { int w, h, x0, y0; float scale; } cases[]
     {
-        { 1000, 644, 200, 61 },
-        { 2426, 644, 913, 61 },
-        { 600, 460, 0, 0 },
-        { 454, 298, -73, -54 },     // a small editor cuts the picture's left and top
+        { 1000, 644, 200, 61, 1.0f },
+        { 2426, 644, 913, 61, 1.0f },
+        { 600, 460, 0, 0, 1.0f },
+        { 1000, 420, 200, 0, 1.0f },      // a third down would cut the top
+        { 584, 644, 0, 61, 1.0f },        // centred would cut the description's right end
+        { 454, 298, 4, 0, 0.745f },
+        { 2426, 298, 1328, 0, 0.745f },
     };
 
     AboutPanel box ("1.4.1", 0, 0);
@@ -42,10 +48,18 @@ TEST (AboutPanel, PictureIsCentredAcrossAndAThirdDownEvenOffTheEdges)
     for (const auto& c : cases)
     {
         box.placeInEditor (c.w, c.h);
-        EXPECT_EQ (box.getBounds(), juce::Rectangle<int> (0, 0, c.w, c.h));
-        EXPECT_EQ (box.getPictureOrigin(), juce::Point<int> (c.x0, c.y0)) << c.w << " x " << c.h;
+        const auto where = juce::String (c.w) + " x " + juce::String (c.h);
+        const juce::Rectangle<float> editor ((float) c.w, (float) c.h);
+        const auto shown = [&box] (juce::Rectangle<int> r) { return r.toFloat().transformedBy (box.getTransform()); };
+
+        EXPECT_TRUE (shown (box.getLocalBounds()).expanded (1.0f).contains (editor)) << where;   // dims all of it
+        EXPECT_NEAR (box.getTransform().mat00, c.scale, 0.001f) << where;
+        EXPECT_EQ (box.getPictureOrigin(), juce::Point<int> (c.x0, c.y0)) << where;
         EXPECT_EQ (box.versionLineBounds(), juce::Rectangle<int> (c.x0 + 244, c.y0 + 84, 252, 30));
         EXPECT_EQ (box.aboutLineBounds(), juce::Rectangle<int> (c.x0 + 156, c.y0 + 356, 412, 30));
+
+        for (const auto part : { box.getPicture().getBounds() + box.getPictureOrigin(), box.versionLineBounds(), box.aboutLineBounds() })
+            EXPECT_TRUE (editor.expanded (0.01f).contains (shown (part))) << where << ": " << part.toString();
     }
 }
 

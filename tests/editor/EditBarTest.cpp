@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/images/Pictures.h"
+#include "controls/look/Fonts.h"
 #include "editor/editbar/EditBar.h"
 #include "engine/files/PreferencesLayout.h"
 #include "engine/processor/VoxletAudioProcessor.h"
@@ -103,10 +104,14 @@ TEST_F (EditBarTest, PartsSitWhereTheBarPutsThemWithTheEnvelopePanelHidden)
 
 TEST_F (EditBarTest, BadgeKeepsClearOfTheDisplayAndTheOpenEnvelopePanelInsideTheBar)
 {
-    const struct { int width; bool envelopesOpen; int x; } cases[]
+    const juce::Rectangle<int> none;
+    const struct { int width; bool envelopesOpen; juce::Rectangle<int> badge; } cases[]
     {
-        { 1000, false, 680 }, { 454, false, 154 }, { 1000, true, 700 }, { 454, true, 154 }, { 2426, true, 2106 },
-        { 1040, true, 720 }, { 1020, true, 720 }, { 1019, true, 719 },
+        { 1000, false, { 680, 20, 300, 60 } }, { 454, false, { 154, 20, 300, 60 } }, { 1000, true, { 700, 20, 300, 60 } },
+        { 2426, true, { 2106, 20, 300, 60 } }, { 1040, true, { 720, 20, 300, 60 } }, { 1020, true, { 720, 20, 300, 60 } },
+        { 1019, true, { 719, 20, 300, 60 } },
+        { 454, true, none },        // the envelope panel takes the whole room right of the display
+        { 800, true, none },        // the name would lie over the amplifier graph
     };
 
     EditBar bar (&processor);
@@ -115,7 +120,78 @@ TEST_F (EditBarTest, BadgeKeepsClearOfTheDisplayAndTheOpenEnvelopePanelInsideThe
     {
         bar.setSize (c.width, 100);
         bar.getEnvPanel()->setVisible (c.envelopesOpen);
-        EXPECT_EQ (bar.modelBadgeBounds(), juce::Rectangle<int> (c.x, 20, 300, 60)) << c.width << (c.envelopesOpen ? " open" : "");
+        EXPECT_EQ (bar.modelBadgeBounds(), c.badge) << c.width << (c.envelopesOpen ? " open" : "");
+    }
+}
+
+// At every width, with the envelopes shown or not, for either model: the display,
+// both graphs and the badge's name lie inside the bar and on none of each other;
+// the graphs are drawn at least half size under captions that fit, and the
+// badge, where there is room for it only smaller, at least half size.
+TEST_F (EditBarTest, PartsKeepApartAndInsideTheBarAtEveryWidth)
+{
+    const int widths[] = { 454, 500, 560, 640, 720, 800, 1000, 1040, 2426 };
+
+    for (const int model : { 0, 1 })
+    {
+        device().setPreferenceInt (PreferencesLayout::panelModel, model);
+        EditBar bar (&processor);
+        auto& panel = *bar.getEnvPanel();
+
+        for (const auto width : widths)
+        {
+            for (const bool open : { false, true })
+            {
+                bar.setSize (width, EditBar::barHeight);
+                panel.setVisible (open);
+                const auto where = juce::String (width) + (open ? " with envelopes" : "") + " model " + juce::String (model);
+
+                std::vector<std::pair<juce::String, juce::Rectangle<float>>> parts { { "display", bar.getDisplay()->getBounds().toFloat() } };
+
+                if (open)
+                {
+                    for (auto* graph : { panel.getFilterGraph(), panel.getAmplifierGraph() })
+                    {
+                        const auto shown = bar.getLocalArea (graph, graph->getLocalBounds().toFloat());
+                        parts.push_back ({ graph == panel.getFilterGraph() ? "filter graph" : "amplifier graph", shown });
+                        EXPECT_GE (shown.getWidth(), 0.5f * (float) EnvPanel::graphWidth) << where;
+
+                        const auto caption = bar.getLocalArea (&panel, panel.captionArea (*graph).toFloat());
+                        EXPECT_GE (caption.getY(), 0.0f) << where;
+                        EXPECT_LE (caption.getBottom(), shown.getY() + 0.5f) << where;
+                        EXPECT_GE (panel.captionTextHeight(), 9.0f) << where;
+                    }
+
+                    const auto font = Fonts::arial (panel.captionTextHeight(), juce::Font::bold);
+                    EXPECT_LE (0.85f * font.getStringWidthFloat ("AMPLIFIER  ENVELOPE"),
+                               (float) panel.captionArea (*panel.getAmplifierGraph()).getWidth()) << where;
+                }
+
+                const auto badge = bar.modelBadgeBounds();
+
+                if (! badge.isEmpty())
+                {
+                    parts.push_back ({ "badge's name", bar.modelBadgeInkBounds().toFloat() });
+                    EXPECT_GE (badge.getWidth(), EditBar::badgeWidth / 2) << where;
+                }
+
+                // As designed where there is room: the badge at its own size.
+                if (width >= 1000 || (! open && model == 0))
+                {
+                    EXPECT_EQ (badge.getWidth(), EditBar::badgeWidth) << where;
+                }
+
+                for (size_t i = 0; i < parts.size(); ++i)
+                {
+                    EXPECT_TRUE (bar.getLocalBounds().toFloat().contains (parts[i].second))
+                        << where << ": " << parts[i].first << " at " << parts[i].second.toString();
+
+                    for (size_t j = i + 1; j < parts.size(); ++j)
+                        EXPECT_FALSE (parts[i].second.intersects (parts[j].second))
+                            << where << ": " << parts[i].first << " on " << parts[j].first;
+                }
+            }
+        }
     }
 }
 

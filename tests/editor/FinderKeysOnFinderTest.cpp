@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "controls/look/Fonts.h"
 #include "editor/finder/ContainerClass.h"
+#include "engine/parameters/ValueTexts.h"
+#include "engine/programs/ProgramRecord.h"
 #include "engine/files/PreferencesLayout.h"
 #include "support/MessageLoop.h"
 #include "tests/controls/ControlEmulatorSupport.h"
@@ -194,5 +197,39 @@ TEST_F (FinderTest, LabelStaysInsideTheWindowLeftOfTheNumberField)
         EXPECT_GT (area.getWidth(), 40) << c.width;
         EXPECT_EQ (area.getRight(), c.twoLines ? (c.width - 320) / 2 - 4 : (c.width - 320) / 2) << c.width;
         EXPECT_EQ (finder->labelOnTwoLines(), c.twoLines) << c.width;
+    }
+}
+
+// The longest category is drawn whole inside the finder at every width: beside
+// the names as designed where it fits, else smaller against the right edge,
+// the search field and the names ending before it.
+TEST_F (FinderTest, CategoryColumnFitsTheLongestCategoryAtEveryWidth)
+{
+    const struct { int width; bool besideNames; } cases[] = {
+        { 2426, true }, { 1000, true }, { 800, true }, { 700, true }, { 640, false }, { 454, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        finder->setBounds (0, 0, c.width, 298);
+        const auto column = finder->categoryColumn();
+        const auto font = Fonts::arial (finder->categoryTextHeight());
+        const auto& field = finder->getSearchField();
+        EXPECT_EQ (finder->categoryBesideNames(), c.besideNames) << c.width;
+
+        for (int i = 0; i < ProgramRecord::numCategories; ++i)
+            EXPECT_LE ((float) column.getX() + font.getStringWidthFloat (categoryName (i)), (float) c.width) << c.width << " " << categoryName (i);
+
+        if (c.besideNames)
+        {
+            EXPECT_EQ (column, juce::Rectangle<int> (field.getX() + 314, field.getY(), 300, 34)) << c.width;
+            EXPECT_EQ (finder->categoryTextHeight(), 20.0f);
+            EXPECT_EQ (field.getWidth(), 320) << c.width;
+            continue;
+        }
+
+        EXPECT_GE (finder->categoryTextHeight(), 14.0f) << c.width;
+        EXPECT_LE (field.getRight() + ContainerClass::categoryGap, column.getX()) << c.width;
+        EXPECT_GE (column.getX() - field.getX(), 200) << c.width << ": room left for the names";
     }
 }

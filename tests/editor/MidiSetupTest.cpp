@@ -350,24 +350,59 @@ TEST_F (MidiSetupGlobalsTest, PanelStaysOnTheEditorAndOffTheButtonsAtEveryHeight
     EXPECT_EQ (dialog->getGlobalsPanel()->getBoundsInParent(), juce::Rectangle<int> (20, 270, 692, 374));
 }
 
-// In an editor smaller than the frame with its margins (780 x 280) the whole
-// dialog is drawn smaller, from the editor's top left corner.
+// An editor with room for the dialog as designed (815 x 450: the frame, the
+// instructions and the key legend under it) shows it so; a smaller one shows
+// the compact layout, drawn smaller where even that (780 x 460) does not fit.
 TEST_F (MidiSetupTest, DialogIsDrawnSmallerInASmallEditor)
 {
-    struct Case { int width, height; juce::Rectangle<int> laidOut; float scale; };
+    struct Case { int width, height; bool compact; juce::Rectangle<int> laidOut; float scale; };
     const Case cases[] = {
-        { 1000, 644, { 0, 0, 1000, 644 }, 1.0f },
-        { 780, 280, { 0, 0, 780, 280 }, 1.0f },
-        { 585, 298, { 0, 0, 780, 397 }, 0.75f },
-        { 1000, 210, { 0, 0, 1333, 280 }, 0.75f },
+        { 1000, 644, false, { 0, 0, 1000, 644 }, 1.0f },
+        { 815, 450, false, { 0, 0, 815, 450 }, 1.0f },
+        { 814, 644, true, { 0, 0, 814, 644 }, 1.0f },
+        { 780, 460, true, { 0, 0, 780, 460 }, 1.0f },
+        { 585, 345, true, { 0, 0, 780, 460 }, 0.75f },
+        { 1000, 230, true, { 0, 0, 2000, 460 }, 0.5f },
     };
 
     for (const auto& c : cases)
     {
         dialog->placeInEditor (c.width, c.height);
+        EXPECT_EQ (dialog->isCompact(), c.compact) << c.width << " x " << c.height;
         EXPECT_EQ (dialog->getBounds(), c.laidOut) << c.width << " x " << c.height;
         EXPECT_EQ (dialog->getBoundsInParent(), juce::Rectangle<int> (0, 0, c.width, c.height)) << c.width << " x " << c.height;
         EXPECT_FLOAT_EQ (dialog->getTransform().mat00, c.scale) << c.width << " x " << c.height;
+    }
+}
+
+// As designed, the instructions and the key legend lie under the frame; in the
+// compact layout the frame holds them, every key of the legend with them, so
+// that nothing of the dialog is drawn over the editor's knobs.
+TEST_F (MidiSetupTest, CompactLayoutKeepsTheInstructionsAndTheKeyLegendInTheFrame)
+{
+    const juce::Point<int> designed[] = { { 1000, 644 }, { 2426, 644 }, { 815, 450 } };
+    const juce::Point<int> compact[] = { { 454, 298 }, { 454, 644 }, { 760, 470 }, { 1000, 298 }, { 2426, 298 }, { 814, 644 } };
+
+    for (const auto size : designed)
+    {
+        dialog->placeInEditor (size.x, size.y);
+        EXPECT_EQ (dialog->frameArea(), juce::Rectangle<int> (20, 30, 740, 240));
+        EXPECT_EQ (dialog->getInstructionsLabel().getBounds(), juce::Rectangle<int> (20, 270, 360, 160));
+        EXPECT_EQ (dialog->legendBounds(), juce::Rectangle<int> (422, 290, 375 - 2, 107)) << size.toString();
+    }
+
+    for (const auto size : compact)
+    {
+        dialog->placeInEditor (size.x, size.y);
+        const auto where = size.toString();
+        const auto inside = dialog->frameArea().reduced (2);       // within the frame's line
+        const auto frameShown = dialog->frameArea().toFloat().transformedBy (dialog->getTransform());
+
+        EXPECT_TRUE (dialog->isCompact()) << where;
+        EXPECT_TRUE (inside.contains (dialog->legendBounds())) << where << ": " << dialog->legendBounds().toString();
+        EXPECT_TRUE (inside.contains (dialog->getInstructionsLabel().getBounds())) << where;
+        EXPECT_FALSE (dialog->legendBounds().intersects (dialog->getInstructionsLabel().getBounds())) << where;
+        EXPECT_TRUE (juce::Rectangle<float> ((float) size.x, (float) size.y).contains (frameShown)) << where;
     }
 }
 
