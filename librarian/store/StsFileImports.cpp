@@ -134,9 +134,8 @@ bool StsFile::writeLibraryFile (const juce::File& file)
         return false;
     }
 
-    const auto written = UserFileIO::writeUserFile (file, buildLibraryImage());
-    lastProblem = written ? UserFileIO::Problem::none : UserFileIO::Problem::writeFailed;
-    return written;
+    lastProblem = UserFileIO::tryWriteUserFile (file, buildLibraryImage());
+    return lastProblem == UserFileIO::Problem::none;
 }
 
 void StsFile::saveLibraryAs (std::function<void (bool)> done)
