@@ -97,13 +97,14 @@ TEST (LibClassTwoPages, EachPagesChangesHoldOverTheOthers)
         for (auto& step : s.steps)
             run (pages[step.page], step);
 
-        EXPECT_EQ (namesInFile(), s.kept);
+        const auto kept = s.kept.joinIntoString (", ");
+        EXPECT_EQ (namesInFile().joinIntoString (", "), kept);
 
         // The page that wrote last shows what the file holds, and so does a new page.
-        EXPECT_EQ (namesShown (pages[s.steps.back().page]), s.kept);
+        EXPECT_EQ (namesShown (pages[s.steps.back().page]).joinIntoString (", "), kept);
         pages[a].page.reset();
         pages[a].makePage();
-        EXPECT_EQ (namesShown (pages[a]), s.kept);
+        EXPECT_EQ (namesShown (pages[a]).joinIntoString (", "), kept);
     }
 }
 }
