@@ -14,6 +14,12 @@ juce::MemoryBlock blockOf (const std::string& text)
     return juce::MemoryBlock (text.data(), text.size());
 }
 
+int permissionsOf (const juce::File& file)
+{
+    struct stat info;
+    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 0777) : -1;
+}
+
 class SettingsFileIO : public ::testing::Test
 {
 protected:
@@ -164,20 +170,18 @@ TEST_F (SettingsFileIO, ALinkIsWrittenThroughToItsTarget)
     ASSERT_TRUE (linked.replaceWithText ("old"));
     ASSERT_TRUE (linked.createSymbolicLink (target, true));
 
+    // A read-only target is left alone; a writable one keeps its permissions.
+    ASSERT_EQ (::chmod (linked.getFullPathName().toRawUTF8(), 0444), 0);
+    EXPECT_FALSE (writeFileAtomically (target, blockOf ("through the link")));
+    EXPECT_EQ (linked.loadFileAsString(), "old");
+    ASSERT_EQ (::chmod (linked.getFullPathName().toRawUTF8(), 0600), 0);
+
     EXPECT_TRUE (writeFileAtomically (target, blockOf ("through the link")));
 
     EXPECT_TRUE (target.isSymbolicLink());
     EXPECT_EQ (linked.loadFileAsString(), "through the link");
+    EXPECT_EQ (permissionsOf (linked), 0600);
     elsewhere.deleteRecursively();
-}
-
-namespace
-{
-int permissionsOf (const juce::File& file)
-{
-    struct stat info;
-    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 0777) : -1;
-}
 }
 
 TEST_F (SettingsFileIO, AReplacedFileKeepsItsPermissions)
@@ -211,27 +215,6 @@ TEST_F (SettingsFileIO, AFileItsOwnerMayNotWriteIsLeftAlone)
 
         ASSERT_EQ (::chmod (target.getFullPathName().toRawUTF8(), 0644), 0);
     }
-}
-
-TEST_F (SettingsFileIO, AReadOnlyLinkTargetIsLeftAloneAndAWritableOneKeepsItsPermissions)
-{
-    const auto elsewhere = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("synced");
-    const auto linked = elsewhere.getChildFile ("real.dat");
-    ASSERT_TRUE (elsewhere.createDirectory().wasOk());
-    ASSERT_TRUE (SettingsPaths::settingsFolder().createDirectory().wasOk());
-    ASSERT_TRUE (linked.replaceWithText ("old"));
-    ASSERT_TRUE (linked.createSymbolicLink (target, true));
-
-    ASSERT_EQ (::chmod (linked.getFullPathName().toRawUTF8(), 0444), 0);
-    EXPECT_FALSE (writeFileAtomically (target, blockOf ("through the link")));
-    EXPECT_EQ (linked.loadFileAsString(), "old");
-
-    ASSERT_EQ (::chmod (linked.getFullPathName().toRawUTF8(), 0600), 0);
-    EXPECT_TRUE (writeFileAtomically (target, blockOf ("through the link")));
-    EXPECT_EQ (linked.loadFileAsString(), "through the link");
-    EXPECT_EQ (permissionsOf (linked), 0600);
-    EXPECT_TRUE (target.isSymbolicLink());
-    elsewhere.deleteRecursively();
 }
 
 TEST_F (SettingsFileIO, APipeInPlaceOfTheTargetIsLeftAlone)
