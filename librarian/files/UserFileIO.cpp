@@ -90,12 +90,6 @@ Problem tryRemoveUserFile (const juce::File& file)
     return problemOf (removeWrittenFile (file), file);
 }
 
-bool isWriteProblem (Problem problem)
-{
-    return problem == Problem::writeFailed || problem == Problem::tooLargeToSave || problem == Problem::diskFull
-        || problem == Problem::fileReadOnly || problem == Problem::folderReadOnly;
-}
-
 juce::String problemText (Problem problem)
 {
     switch (problem)

@@ -48,9 +48,6 @@ namespace UserFileIO
     // is gone.
     Problem tryRemoveUserFile (const juce::File& file);
 
-    // True for the problems of a write.
-    bool isWriteProblem (Problem problem);
-
     // The text a page shows for a problem; empty for none.
     juce::String problemText (Problem problem);
 }

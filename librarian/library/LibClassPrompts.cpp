@@ -53,8 +53,8 @@ void LibClass::tellProblem (UserFileIO::Problem problem)
 
 void LibClass::tellIfWriteFailed (bool written)
 {
-    if (! written && UserFileIO::isWriteProblem (list.lastProblem))
-        showMessage (UserFileIO::problemText (list.lastProblem), {}, "OK", {}, LibraryPromptId::message, 0);
+    if (! written && list.lastProblem != UserFileIO::Problem::none)
+        tellProblem (list.lastProblem);
 }
 
 // ---- answers

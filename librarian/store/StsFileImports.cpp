@@ -143,6 +143,7 @@ void StsFile::saveLibraryAs (std::function<void (bool)> done)
     newFileMan().chooseFile (FileMan::saveMode, FileDialogKind::saveLibrary, FileDialogKind::untitledName,
                              [this, done] (const juce::File& file)
     {
+        lastProblem = UserFileIO::Problem::none;
         done (file != juce::File() && writeLibraryFile (file));
     });
 }

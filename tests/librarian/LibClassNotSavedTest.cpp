@@ -216,6 +216,23 @@ TEST (LibClassNotSaved, AddCurrentPastTheSizeLimitIsToldAndNotShown)
     EXPECT_EQ (file.getSize(), size);
 }
 
+// SAVE over a library file the user made read-only: not written, and told why.
+TEST (LibClassNotSaved, SavingOverAReadOnlyFileIsTold)
+{
+    const auto target = scratchFolder ("save").getChildFile ("Mine.p5_l");
+    const auto old = libraryImage ({ record (9, "Old") });
+    writeBytes (target, old);
+    setPermissions (target, 0444);
+
+    PageFixture f;
+    f.fill ({ one, two });
+    f.dialogAnswers = { target };
+    f.press (LibClass::saveButton);
+
+    EXPECT_EQ (f.promptText(), "The file is read-only: it was not written. ");
+    EXPECT_BYTES (bytesOf (target), old);
+}
+
 // A library the user made private stays private.
 TEST (LibClassLibraryFile, AChangeKeepsTheFilesPermissions)
 {
