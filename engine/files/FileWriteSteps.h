@@ -23,7 +23,8 @@ namespace FileWriteSteps
     int permissionsOf (const juce::File& file);
     bool ownerMayWrite (int permissions);
 
-    // Creates the file (or empties it) with the permissions, then writes all the bytes.
+    // Creates the file (or empties it) with the permissions (-1: those of a new
+    // file, as the user's file-creation mask leaves them), then writes all the bytes.
     WriteOutcome writeWholeFile (const juce::File& file, const juce::MemoryBlock& bytes, int permissions);
 
     // Renames from over to, in one step.
