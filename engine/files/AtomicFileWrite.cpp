@@ -1,4 +1,9 @@
 #include "engine/files/AtomicFileWrite.h"
+#include "engine/files/RegularFile.h"
+
+#if ! JUCE_WINDOWS
+ #include <unistd.h>
+#endif
 
 static constexpr const char* temporaryPrefix = ".qd";
 static constexpr const char* temporarySuffix = ".tmp";
@@ -9,11 +14,17 @@ static juce::String hexOfLength (juce::uint32 value)
     return juce::String::toHexString ((juce::int64) value).paddedLeft ('0', tagLength);
 }
 
-// Distinct per process, so two hosts saving at once never share a temporary file.
-static const juce::String& processTag()
+// Distinct per process, so two hosts saving at once never share a temporary
+// file: a random number drawn once, and the process id, which also tells apart
+// a process from the one it was forked from.
+static juce::String processTag()
 {
-    static const juce::String tag = hexOfLength ((juce::uint32) juce::Random::getSystemRandom().nextInt());
-    return tag;
+    static const auto drawn = (juce::uint32) juce::Random::getSystemRandom().nextInt();
+   #if JUCE_WINDOWS
+    return hexOfLength (drawn);
+   #else
+    return hexOfLength (drawn ^ (juce::uint32) ::getpid());
+   #endif
 }
 
 juce::File temporaryFileFor (const juce::File& target)
@@ -33,42 +44,65 @@ juce::File resolveLinkedFile (const juce::File& target)
     return file;
 }
 
-static bool writeWholeFile (const juce::File& file, const juce::MemoryBlock& bytes)
+// Why the file at destination must be left as it is; written when nothing
+// stands against replacing or removing it. A file its owner may not write is
+// the user's way of keeping it as it is.
+static WriteOutcome reasonToLeaveAlone (const juce::File& destination, int permissions)
 {
-    juce::FileOutputStream stream (file);
+    if (destination.isDirectory() || (destination.exists() && ! isRegularFile (destination)))
+        return WriteOutcome::notAFile;
 
-    if (! stream.openedOk())
-        return false;
+    if (permissions >= 0 && ! FileWriteSteps::ownerMayWrite (permissions))
+        return WriteOutcome::readOnlyFile;
 
-    stream.setPosition (0);
-
-    if (stream.truncate().failed())
-        return false;
-
-    if (bytes.getSize() > 0 && ! stream.write (bytes.getData(), bytes.getSize()))
-        return false;
-
-    stream.flush();
-    return stream.getStatus().wasOk();
+    return WriteOutcome::written;
 }
 
-bool writeFileAtomically (const juce::File& target, const juce::MemoryBlock& bytes)
+WriteOutcome writeFileAtomicallySayingWhy (const juce::File& target, const juce::MemoryBlock& bytes)
 {
     const auto destination = resolveLinkedFile (target);
+    const auto permissions = FileWriteSteps::permissionsOf (destination);
 
-    if (destination.isDirectory() || destination.getParentDirectory().createDirectory().failed())
-        return false;
+    if (const auto refused = reasonToLeaveAlone (destination, permissions); refused != WriteOutcome::written)
+        return refused;
+
+    if (destination.getParentDirectory().createDirectory().failed())
+        return WriteOutcome::failed;
 
     const auto temporary = temporaryFileFor (destination);
 
     if (temporary.isDirectory())
-        return false;
+        return WriteOutcome::failed;
 
-    if (writeWholeFile (temporary, bytes) && temporary.replaceFileIn (destination))
-        return true;
-
+    // One a crash left behind may carry permissions that forbid writing it again.
     temporary.deleteFile();
-    return false;
+
+    // The replacement gets the old file's permissions.
+    auto outcome = FileWriteSteps::writeWholeFile (temporary, bytes, permissions);
+
+    if (outcome == WriteOutcome::written)
+        outcome = FileWriteSteps::moveOver (temporary, destination);
+
+    if (outcome != WriteOutcome::written)
+        temporary.deleteFile();
+
+    return outcome;
+}
+
+bool writeFileAtomically (const juce::File& target, const juce::MemoryBlock& bytes)
+{
+    return writeFileAtomicallySayingWhy (target, bytes) == WriteOutcome::written;
+}
+
+WriteOutcome removeWrittenFile (const juce::File& target)
+{
+    const auto destination = resolveLinkedFile (target);
+
+    if (const auto refused = reasonToLeaveAlone (destination, FileWriteSteps::permissionsOf (destination));
+        refused != WriteOutcome::written)
+        return refused;
+
+    return FileWriteSteps::removeFile (destination);
 }
 
 //==============================================================================

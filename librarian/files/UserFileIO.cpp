@@ -50,13 +50,44 @@ ReadResult readUserFile (const juce::File& file)
     return result;
 }
 
+static Problem problemOf (WriteOutcome outcome, const juce::File& file)
+{
+    switch (outcome)
+    {
+        case WriteOutcome::written:        return Problem::none;
+        case WriteOutcome::readOnlyFile:   return Problem::fileReadOnly;
+        case WriteOutcome::readOnlyFolder: return Problem::folderReadOnly;
+        case WriteOutcome::noSpace:        return Problem::diskFull;
+        case WriteOutcome::notAFile:       return resolveLinkedFile (file).isDirectory() ? Problem::isFolder : Problem::notAFile;
+        case WriteOutcome::failed:         return Problem::writeFailed;
+    }
+
+    return Problem::writeFailed;
+}
+
+Problem tryWriteUserFile (const juce::File& file, const juce::MemoryBlock& bytes)
+{
+    if (file.getFullPathName().isEmpty())
+        return Problem::writeFailed;
+
+    // What the readers would refuse is never written.
+    if ((juce::int64) bytes.getSize() > maxFileSize)
+        return Problem::tooLargeToSave;
+
+    return problemOf (writeFileAtomicallySayingWhy (file, bytes), file);
+}
+
 bool writeUserFile (const juce::File& file, const juce::MemoryBlock& bytes)
 {
-    // What the readers would refuse is never written.
-    if (file.getFullPathName().isEmpty() || (juce::int64) bytes.getSize() > maxFileSize)
-        return false;
+    return tryWriteUserFile (file, bytes) == Problem::none;
+}
 
-    return writeFileAtomically (file, bytes);
+Problem tryRemoveUserFile (const juce::File& file)
+{
+    if (file.getFullPathName().isEmpty())
+        return Problem::writeFailed;
+
+    return problemOf (removeWrittenFile (file), file);
 }
 
 juce::String problemText (Problem problem)
@@ -73,6 +104,9 @@ juce::String problemText (Problem problem)
         case Problem::nothingFound: return "No program was found in the file.";
         case Problem::writeFailed:  return "The file could not be written.";
         case Problem::tooLargeToSave: return "The library is too large to be saved.";
+        case Problem::diskFull:     return "The disk is full: the file could not be written.";
+        case Problem::fileReadOnly: return "The file is read-only: it was not written.";
+        case Problem::folderReadOnly: return "The folder is read-only: the file could not be written.";
     }
 
     return {};

@@ -19,8 +19,11 @@ namespace UserFileIO
         unreadable,
         tooShort,       // refused by a reader: too short for its format
         nothingFound,   // read, but no program in it
-        writeFailed,
-        tooLargeToSave  // the library's file would be larger than maxFileSize
+        writeFailed,    // for any reason not below
+        tooLargeToSave, // the library's file would be larger than maxFileSize
+        diskFull,
+        fileReadOnly,   // its owner may not write it: it is kept as it is
+        folderReadOnly  // the system refused to write in the folder
     };
 
     struct ReadResult
@@ -37,6 +40,13 @@ namespace UserFileIO
     // file could not be written, the old file then kept as it was. More than
     // maxFileSize bytes are never written: the readers would refuse them.
     bool writeUserFile (const juce::File& file, const juce::MemoryBlock& bytes);
+
+    // The same write, saying why the file was not written; none when it was.
+    Problem tryWriteUserFile (const juce::File& file, const juce::MemoryBlock& bytes);
+
+    // Removes the file unless it is read-only or not a plain file; none when it
+    // is gone.
+    Problem tryRemoveUserFile (const juce::File& file);
 
     // The text a page shows for a problem; empty for none.
     juce::String problemText (Problem problem);

@@ -40,6 +40,10 @@ LibClass::LibClass (VoxletAudioProcessor* processor)
     {
         askBeforeReplacing (file, std::move (answer));
     };
+    list.tellNotSaved = [this] (const juce::String& text)
+    {
+        showMessage (text, {}, "OK", {}, LibraryPromptId::message, 0);
+    };
 
     addChildComponent (categoryLine);
     makeButtons();
@@ -66,12 +70,8 @@ LibClass::LibClass (VoxletAudioProcessor* processor)
     resized();
 }
 
-LibClass::~LibClass()
-{
-    // The default file follows the library; one more try when the last write failed.
-    if (list.defaultLibraryWriteFailed())
-        list.saveDefaultLibrary();
-}
+// Every change went to the default library file as it was made, or was undone.
+LibClass::~LibClass() = default;
 
 void LibClass::makeButtons()
 {

@@ -99,8 +99,6 @@ private:
     TextInputCont& openPromptBox (bool withNameField);
     void tellProblem (UserFileIO::Problem problem);
     void tellIfWriteFailed (bool written);
-    // The library grew past what its default file can hold.
-    void tellIfTooLargeToSave();
     void askBeforeReplacing (const juce::File& file, std::function<void (bool)> answer);
     void saveThen (std::function<void()> afterSaving);
 

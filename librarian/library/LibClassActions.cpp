@@ -73,8 +73,7 @@ void LibClass::renameSelected()
 
     if (text.isNotEmpty() && record >= 0)
     {
-        list.renameRecord (record, text);
-        list.setRecordCategory (record, prompt->getCategory());
+        list.changeRecord (record, text, prompt->getCategory());
         refreshFilter();
         list.repaint();
     }

@@ -51,17 +51,10 @@ void LibClass::tellProblem (UserFileIO::Problem problem)
     showMessage (UserFileIO::problemText (problem), {}, "OK", {}, LibraryPromptId::message, 0);
 }
 
-void LibClass::tellIfTooLargeToSave()
-{
-    if (list.defaultLibraryWriteFailed() && list.lastProblem == UserFileIO::Problem::tooLargeToSave)
-        tellProblem (list.lastProblem);
-}
-
 void LibClass::tellIfWriteFailed (bool written)
 {
-    if (! written && (list.lastProblem == UserFileIO::Problem::writeFailed
-                      || list.lastProblem == UserFileIO::Problem::tooLargeToSave))
-        showMessage (UserFileIO::problemText (list.lastProblem), {}, "OK", {}, LibraryPromptId::message, 0);
+    if (! written && list.lastProblem != UserFileIO::Problem::none)
+        tellProblem (list.lastProblem);
 }
 
 // ADD CURRENT of a program the library holds: its own row, shown with all
@@ -86,7 +79,6 @@ void LibClass::textMsgOk (int id, int type)
     if (id == LibraryPromptId::appendOrReplace && type == LibraryPromptId::appendType)
     {
         list.commitPending (true);
-        tellIfTooLargeToSave();
     }
     else if (id == LibraryPromptId::appendOrReplace && type == LibraryPromptId::saveType)
     {

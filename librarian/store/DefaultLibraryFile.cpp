@@ -1,8 +1,5 @@
 #include "librarian/store/DefaultLibraryFile.h"
-#include "librarian/store/RecordStore.h"
 #include "librarian/files/LibraryFileFormat.h"
-#include "librarian/files/UserFileIO.h"
-#include "engine/files/AtomicFileWrite.h"
 #include "engine/files/SettingsPaths.h"
 
 juce::File getDefaultLibraryFile()
@@ -18,8 +15,8 @@ Contents read (const juce::File& file)
     auto result = UserFileIO::readUserFile (file);
 
     Contents contents;
-    contents.unreadable = result.problem == Problem::notAFile || result.problem == Problem::tooLarge
-                       || result.problem == Problem::unreadable;
+    contents.problem = result.problem == Problem::missing ? Problem::none : result.problem;
+    contents.unreadable = contents.problem != Problem::none;
     contents.records = LibraryFileFormat::records (result.bytes);
     return contents;
 }
@@ -29,14 +26,11 @@ juce::MemoryBlock readRecords (const juce::File& file)
     return read (file).records;
 }
 
-bool write (const juce::File& file, const std::vector<juce::uint8>& records)
+UserFileIO::Problem write (const juce::File& file, const std::vector<juce::uint8>& records)
 {
     if (records.empty())
-    {
-        const auto target = resolveLinkedFile (file);
-        return ! target.existsAsFile() || target.deleteFile();
-    }
+        return UserFileIO::tryRemoveUserFile (file);
 
-    return UserFileIO::writeUserFile (file, LibraryFileFormat::image (records.data(), records.size()));
+    return UserFileIO::tryWriteUserFile (file, LibraryFileFormat::image (records.data(), records.size()));
 }
 }

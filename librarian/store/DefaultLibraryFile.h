@@ -2,8 +2,7 @@
 
 #include <juce_core/juce_core.h>
 #include <vector>
-
-class RecordStore;
+#include "librarian/files/UserFileIO.h"
 
 // "default_Lib..p5_l" in the settings folder: the library as it was last left.
 juce::File getDefaultLibraryFile();
@@ -13,9 +12,10 @@ namespace DefaultLibraryFile
     struct Contents
     {
         juce::MemoryBlock records;
-        // There, but not read: not a plain file, not opened or too large. Such
-        // a file is never written over or removed.
+        // There, but not read: a folder, not a plain file, not opened or too
+        // large (problem says which). Such a file is never written over or removed.
         bool unreadable = false;
+        UserFileIO::Problem problem = UserFileIO::Problem::none;
     };
 
     // The records the file holds; none when it is missing or holds none.
@@ -23,7 +23,7 @@ namespace DefaultLibraryFile
     juce::MemoryBlock readRecords (const juce::File& file);
 
     // Written atomically while there is a record (through a symbolic link to
-    // its target), removed when there is none. False when the file could not
-    // be written or removed, or would be too large for the reader.
-    bool write (const juce::File& file, const std::vector<juce::uint8>& records);
+    // its target), removed when there is none. A read-only file is neither.
+    // Says why the file was not written or removed; none when it was.
+    UserFileIO::Problem write (const juce::File& file, const std::vector<juce::uint8>& records);
 }

@@ -3,7 +3,7 @@
 #include "engine/programs/ProgramRecord.h"
 #include "librarian/files/LibraryFileFormat.h"
 #include "librarian/store/DefaultLibraryFile.h"
-#include "librarian/store/LibraryMerge.h"
+#include "librarian/store/LibraryNotSaved.h"
 
 StsFile::StsFile()
     : ProgramListView (242)
@@ -72,11 +72,11 @@ void StsFile::addProgram (const juce::String& name, const juce::MemoryBlock& byt
     const auto block = program.getProgramBlock();
 
     // A program the library holds already is not added again; its own row is selected.
-    const auto existing = store.indexOf (block);
-    const auto added = existing < 0 && store.appendRecordIfNew (block);
-
-    if (added)
-        libraryChanged();
+    if (store.indexOf (block) < 0 && store.appendRecordIfNew (block))
+    {
+        defaultLibrary.changes.added (store.bytes(), store.bytes().size() - RecordStore::recordSize);
+        libraryChanged (LibraryNotSaved::notAdded (store.getRecordName (store.size() - 1)));
+    }
 
     rebuildRows (rows.filterMode);
     selectRecordRow (store.indexOf (block));
@@ -93,44 +93,68 @@ void StsFile::deleteRecord (int n)
     if (store.record (n) == nullptr)
         return;
 
+    const auto name = store.getRecordName (n);
+    defaultLibrary.changes.removed (store.record (n), LibraryChanges::occurrenceOf (store.bytes(), n));
     store.remove (n);
-    libraryChanged();
+    libraryChanged (LibraryNotSaved::notDeleted (name));
     rebuildRows (rows.filterMode);
 }
 
 void StsFile::clearLibrary()
 {
+    defaultLibrary.changes.removedAll (store.bytes());
     store.clear();
-    libraryChanged();
+    libraryChanged (LibraryNotSaved::notCleared());
     rebuildRows (0);
 }
 
 void StsFile::renameRecord (int n, const juce::String& name)
 {
-    if (store.record (n) == nullptr)
-        return;
-
-    store.renameRecord (n, name);
-    libraryChanged();
-    repaint();
+    changeOneRecord (n, LibraryNotSaved::notRenamed, [&name, n] (RecordStore& s) { s.renameRecord (n, name); });
 }
 
 void StsFile::setRecordCategory (int n, int category)
 {
+    changeOneRecord (n, LibraryNotSaved::notChanged, [category, n] (RecordStore& s) { s.setCategory (n, category); });
+}
+
+void StsFile::changeRecord (int n, const juce::String& name, int category)
+{
+    changeOneRecord (n, LibraryNotSaved::notRenamed, [&name, category, n] (RecordStore& s)
+    {
+        s.renameRecord (n, name);
+        s.setCategory (n, category);
+    });
+}
+
+void StsFile::changeOneRecord (int n, NotDoneText notDone, const std::function<void (RecordStore&)>& change)
+{
     if (store.record (n) == nullptr)
         return;
 
-    store.setCategory (n, category);
-    libraryChanged();
+    const auto name = store.getRecordName (n);
+    const auto before = store.getLibraryRecord (n);
+    const auto occurrence = LibraryChanges::occurrenceOf (store.bytes(), n);
+    change (store);
+    defaultLibrary.changes.changed (static_cast<const juce::uint8*> (before.getData()), occurrence, store.record (n));
+    libraryChanged (notDone (name));
     repaint();
 }
 
 void StsFile::commitPending (bool append)
 {
-    if (! store.commitPending (append))
+    const auto count = store.pendingCount();
+
+    if (count == 0)
         return;
 
-    libraryChanged();
+    if (! append)
+        defaultLibrary.changes.removedAll (store.bytes());
+
+    const auto first = append ? store.bytes().size() : (size_t) 0;
+    store.commitPending (append);
+    defaultLibrary.changes.added (store.bytes(), first);
+    libraryChanged (append ? LibraryNotSaved::notAdded (count) : LibraryNotSaved::notReplaced());
     rebuildRows (0);
 }
 
@@ -141,63 +165,48 @@ bool StsFile::fitsLibraryFile (size_t recordBytes)
 
 void StsFile::useDefaultLibraryFile (const juce::File& file)
 {
-    defaultFile = file;
-    const auto contents = DefaultLibraryFile::read (file);
-    defaultFileUnreadable = contents.unreadable;
-    auto* records = static_cast<const juce::uint8*> (contents.records.getData());
-    defaultBaseline.assign (records, records + contents.records.getSize());
+    const auto contents = defaultLibrary.open (file);
 
     if (! contents.records.isEmpty())
         store.replaceWith (contents.records.getData(), contents.records.getSize());
+    else if (! contents.unreadable)
+        defaultLibrary.changes.added (store.bytes(), 0);   // records held before go in with the next change
 
     rebuildRows (0);
 }
 
-bool StsFile::saveDefaultLibrary()
+void StsFile::libraryChanged (const juce::String& notDone)
 {
-    // Other library pages, in this process or another, write the same file.
-    juce::InterProcessLock otherPages ("QuendrelVoxletLibrary");
-    otherPages.enter (2000);   // a lock that cannot be had must not cost the save
-
-    const auto current = DefaultLibraryFile::read (defaultFile);
-    defaultFileUnreadable = current.unreadable;
-
-    if (current.unreadable)
-        return false;
-
-    const auto merged = LibraryMerge::merge (current.records, defaultBaseline, store.bytes());
-
-    if (merged.size() != store.bytes().size())
-        store.replaceWith (merged.data(), merged.size());
-
-    if (! fitsLibraryFile (merged.size()))
+    if (! defaultLibrary.isOpen())
     {
-        lastProblem = UserFileIO::Problem::tooLargeToSave;
-        return false;
+        defaultLibrary.changes.forget();
+        return;
     }
 
-    if (! DefaultLibraryFile::write (defaultFile, merged))
-        return false;
+    const auto shown = store.bytes();
+    const auto selected = store.getLibraryRecord (rows.selectedRecord);
+    const auto problem = defaultLibrary.write (store);
+    defaultFileFailed = problem != UserFileIO::Problem::none;
 
-    defaultBaseline = merged;
-    return true;
+    // Other pages' changes came in, or this one was undone.
+    if (store.bytes() != shown)
+        keepSelectionOver (selected);
+
+    if (defaultFileFailed && tellNotSaved != nullptr)
+        tellNotSaved (LibraryNotSaved::text (notDone, problem, defaultLibrary.getFile().getFileName()));
 }
 
-void StsFile::libraryChanged()
+void StsFile::keepSelectionOver (const juce::MemoryBlock& selected)
 {
-    if (defaultFile == juce::File())
-        return;
+    const auto selectedBefore = rows.selectedRecord;
+    auto record = store.indexOf (selected);
 
-    const auto recordsBefore = store.size();
-    defaultFileFailed = ! saveDefaultLibrary();
+    // A change undone: the record stands where it stood.
+    if (record < 0 && selected.getSize() > 0 && store.record (selectedBefore) != nullptr)
+        record = selectedBefore;
 
-    if (store.size() == recordsBefore)
-        return;
-
-    // Records another page added are shown too; the selection stays on its record.
-    const auto selected = rows.selectedRecord;
     rows.rebuild (store, rows.filterMode);
-    rows.select (rows.rowOfRecord (selected));
+    rows.select (rows.rowOfRecord (record));
     repaint();
     countCategories();
 }

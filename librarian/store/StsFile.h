@@ -7,6 +7,7 @@
 #include <optional>
 #include "controls/common/ControlListenerList.h"
 #include "librarian/files/FileMan.h"
+#include "librarian/store/DefaultLibrarySync.h"
 #include "librarian/store/LibraryRows.h"
 #include "librarian/store/ProgramListView.h"
 #include "librarian/store/RecordStore.h"
@@ -33,6 +34,8 @@ public:
     void setFilterCategory (int category) { rows.filterCategory = category; }
 
     // ---- library changes (each one also updates the default library file)
+    // A change the default library file could not take is undone here, and
+    // tellNotSaved gets what was not done and why.
     // Adds the program under the name unless the library holds it already;
     // either way the program's row is selected when the filter shows it.
     void addProgram (const juce::String& name, const juce::MemoryBlock& bytes);
@@ -41,6 +44,8 @@ public:
     void clearLibrary();
     void renameRecord (int n, const juce::String& name);
     void setRecordCategory (int n, int category);
+    // Renames the record and sets its category, as one change.
+    void changeRecord (int n, const juce::String& name, int category);
     // Moves the pending records into the library; nothing when none is pending.
     void commitPending (bool append);
 
@@ -71,16 +76,15 @@ public:
 
     // ---- the default library file
     // Reads the file (the library takes its records when it holds any), shows
-    // the rows and counts, and from then on keeps the file equal to the library.
-    // The file is re-read before each write: records other pages added since
-    // are kept (and shown here too). A file that is there but cannot be read
-    // is never written over; the library then starts empty.
+    // the rows and counts, and from then on writes every change to it. The file
+    // is re-read before each write and only this list's additions, deletions
+    // and changes are applied to it, so pages sharing it keep each other's
+    // changes (and show them). A file that is there but cannot be read is never
+    // written over; the library then starts empty.
     void useDefaultLibraryFile (const juce::File& file);
+    // The last change could not be written, and was undone.
     bool defaultLibraryWriteFailed() const { return defaultFileFailed; }
-    bool defaultLibraryUnreadable() const  { return defaultFileUnreadable; }
-    // Writes the library to the default file, merged as above; false when it
-    // was not written.
-    bool saveDefaultLibrary();
+    bool defaultLibraryUnreadable() const  { return defaultLibrary.isUnreadable(); }
 
     // ---- record access
     bool libraryContains (const juce::MemoryBlock& program) const  { return store.libraryContains (program); }
@@ -112,6 +116,8 @@ public:
     FileMan::DialogRunner runDialog;
     // Why the last file operation gave nothing; none after a success.
     UserFileIO::Problem lastProblem = UserFileIO::Problem::none;
+    // Told, at the time of the change, what the default library file did not take and why.
+    std::function<void (const juce::String& text)> tellNotSaved;
 
     void mouseDoubleClick (const juce::MouseEvent&) override;
     bool keyPressed (const juce::KeyPress&) override { return false; }
@@ -120,7 +126,12 @@ private:
     juce::String nameOf (int record) const override;
     int categoryOf (int record) const override;
     void rowPressed (int row, const juce::MouseEvent&) override;
-    void libraryChanged();
+    // Writes the noted change; when it is not written, tells notDone and why.
+    void libraryChanged (const juce::String& notDone);
+    // Rows rebuilt over records that changed under them, the selection kept on its record.
+    void keepSelectionOver (const juce::MemoryBlock& selected);
+    using NotDoneText = juce::String (*) (const juce::String& name);
+    void changeOneRecord (int n, NotDoneText notDone, const std::function<void (RecordStore&)>& change);
     bool selectAndReport (int row);
     bool selectRecordRow (int record);
     FileMan& newFileMan();
@@ -130,9 +141,8 @@ private:
     RecordStore store;
     std::array<int, RecordStore::numCountedCategories> categoryCounts {};
 
-    juce::File defaultFile;
-    std::vector<juce::uint8> defaultBaseline;   // the file's records as last read or written
-    bool defaultFileFailed = false, defaultFileUnreadable = false;
+    DefaultLibrarySync defaultLibrary;
+    bool defaultFileFailed = false;
     std::unique_ptr<FileMan> fileMan;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsFile)

@@ -134,9 +134,8 @@ bool StsFile::writeLibraryFile (const juce::File& file)
         return false;
     }
 
-    const auto written = UserFileIO::writeUserFile (file, buildLibraryImage());
-    lastProblem = written ? UserFileIO::Problem::none : UserFileIO::Problem::writeFailed;
-    return written;
+    lastProblem = UserFileIO::tryWriteUserFile (file, buildLibraryImage());
+    return lastProblem == UserFileIO::Problem::none;
 }
 
 void StsFile::saveLibraryAs (std::function<void (bool)> done)
@@ -144,6 +143,7 @@ void StsFile::saveLibraryAs (std::function<void (bool)> done)
     newFileMan().chooseFile (FileMan::saveMode, FileDialogKind::saveLibrary, FileDialogKind::untitledName,
                              [this, done] (const juce::File& file)
     {
+        lastProblem = UserFileIO::Problem::none;
         done (file != juce::File() && writeLibraryFile (file));
     });
 }

@@ -5,11 +5,19 @@
 #include "engine/files/SettingsPaths.h"
 #include "tests/support/SettingsFolder.h"
 
+#include <sys/stat.h>
+
 namespace
 {
 juce::MemoryBlock blockOf (const std::string& text)
 {
     return juce::MemoryBlock (text.data(), text.size());
+}
+
+int permissionsOf (const juce::File& file)
+{
+    struct stat info;
+    return ::stat (file.getFullPathName().toRawUTF8(), &info) == 0 ? (int) (info.st_mode & 0777) : -1;
 }
 
 class SettingsFileIO : public ::testing::Test
@@ -162,9 +170,72 @@ TEST_F (SettingsFileIO, ALinkIsWrittenThroughToItsTarget)
     ASSERT_TRUE (linked.replaceWithText ("old"));
     ASSERT_TRUE (linked.createSymbolicLink (target, true));
 
+    // A read-only target is left alone; a writable one keeps its permissions.
+    ASSERT_EQ (::chmod (linked.getFullPathName().toRawUTF8(), 0444), 0);
+    EXPECT_FALSE (writeFileAtomically (target, blockOf ("through the link")));
+    EXPECT_EQ (linked.loadFileAsString(), "old");
+    ASSERT_EQ (::chmod (linked.getFullPathName().toRawUTF8(), 0600), 0);
+
     EXPECT_TRUE (writeFileAtomically (target, blockOf ("through the link")));
 
     EXPECT_TRUE (target.isSymbolicLink());
     EXPECT_EQ (linked.loadFileAsString(), "through the link");
+    EXPECT_EQ (permissionsOf (linked), 0600);
     elsewhere.deleteRecursively();
+}
+
+TEST_F (SettingsFileIO, AReplacedFileKeepsItsPermissions)
+{
+    for (const int permissions : { 0600, 0640, 0604, 0620, 0700 })
+    {
+        SCOPED_TRACE (permissions);
+        TestSettings::writeFile (target.getFileName(), blockOf ("old"));
+        ASSERT_EQ (::chmod (target.getFullPathName().toRawUTF8(), (mode_t) permissions), 0);
+
+        EXPECT_TRUE (writeFileAtomically (target, blockOf ("new")));
+        EXPECT_EQ (TestSettings::readFile (target.getFileName()), blockOf ("new"));
+        EXPECT_EQ (permissionsOf (target), permissions);
+    }
+}
+
+// Tests run as root, to whom permissions are no bar: the write itself must see them.
+TEST_F (SettingsFileIO, AFileItsOwnerMayNotWriteIsLeftAlone)
+{
+    for (const int permissions : { 0444, 0400, 0555, 0000, 0466 })
+    {
+        SCOPED_TRACE (permissions);
+        TestSettings::writeFile (target.getFileName(), blockOf ("kept"));
+        ASSERT_EQ (::chmod (target.getFullPathName().toRawUTF8(), (mode_t) permissions), 0);
+
+        EXPECT_EQ (writeFileAtomicallySayingWhy (target, blockOf ("new")), WriteOutcome::readOnlyFile);
+        EXPECT_EQ (removeWrittenFile (target), WriteOutcome::readOnlyFile);
+        EXPECT_EQ (TestSettings::readFile (target.getFileName()), blockOf ("kept"));
+        EXPECT_EQ (permissionsOf (target), permissions);
+        EXPECT_FALSE (temporaryFileFor (target).exists());
+
+        ASSERT_EQ (::chmod (target.getFullPathName().toRawUTF8(), 0644), 0);
+    }
+}
+
+TEST_F (SettingsFileIO, APipeInPlaceOfTheTargetIsLeftAlone)
+{
+    ASSERT_TRUE (SettingsPaths::settingsFolder().createDirectory().wasOk());
+    ASSERT_EQ (::mkfifo (target.getFullPathName().toRawUTF8(), 0644), 0);
+
+    EXPECT_EQ (writeFileAtomicallySayingWhy (target, blockOf ("bytes")), WriteOutcome::notAFile);
+    EXPECT_EQ (removeWrittenFile (target), WriteOutcome::notAFile);
+
+    struct stat info;
+    ASSERT_EQ (::lstat (target.getFullPathName().toRawUTF8(), &info), 0);
+    EXPECT_TRUE (S_ISFIFO (info.st_mode));
+}
+
+TEST_F (SettingsFileIO, ATemporaryFileACrashLeftReadOnlyDoesNotStopTheWrite)
+{
+    TestSettings::writeFile (temporaryFileFor (target).getFileName(), blockOf ("left over"));
+    ASSERT_EQ (::chmod (temporaryFileFor (target).getFullPathName().toRawUTF8(), 0444), 0);
+
+    EXPECT_TRUE (writeFileAtomically (target, blockOf ("new")));
+    EXPECT_EQ (TestSettings::readFile (target.getFileName()), blockOf ("new"));
+    EXPECT_EQ (permissionsOf (target), 0644);
 }

@@ -8,7 +8,9 @@
 #include "tests/support/BlockBytes.h"
 #include "tests/support/SettingsFolder.h"
 
+#include <map>
 #include <thread>
+#include <sys/stat.h>
 
 namespace
 {
@@ -334,4 +336,48 @@ TEST_F (SettingsPersistence, StartRemovesTemporaryFilesLeftByACrash)
     EXPECT_TRUE (otherWriteRunning.exists());
     EXPECT_TRUE (notOurs.exists());
     EXPECT_TRUE (notOursHidden.exists());
+}
+
+// A user who made a file private keeps it private; one made read-only is not written.
+TEST_F (SettingsPersistence, SavesKeepEachFilesPermissionsAndLeaveReadOnlyFilesAlone)
+{
+    {
+        MidiCntrState device;
+        device.loadOrSavePortSettings (0);
+    }
+
+    struct Case { juce::String name; int permissions; bool written; };
+    const Case cases[] =
+    {
+        { preferencesName, 0600, true },
+        { groupStoreName,  0640, true },
+        { portFileName,    0444, false },
+    };
+
+    std::map<juce::String, juce::MemoryBlock> before;
+
+    for (auto& c : cases)
+    {
+        before[c.name] = TestSettings::readFile (c.name);
+        ASSERT_EQ (::chmod (TestSettings::folder().getChildFile (c.name).getFullPathName().toRawUTF8(),
+                            (mode_t) c.permissions), 0);
+    }
+
+    {
+        MidiCntrState device;
+        device.setPreferenceInt (28, 2000);
+        device.getGroup (0)->setProgramData (ByteArray (5120, 0x33));
+        device.portSettings.set (0, "Some Input");
+        device.loadOrSavePortSettings (1);
+    }
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto file = TestSettings::folder().getChildFile (c.name);
+        struct stat info;
+        ASSERT_EQ (::stat (file.getFullPathName().toRawUTF8(), &info), 0);
+        EXPECT_EQ ((int) (info.st_mode & 0777), c.permissions);
+        EXPECT_EQ (TestSettings::readFile (c.name) != before[c.name], c.written);
+    }
 }

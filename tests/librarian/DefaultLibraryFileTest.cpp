@@ -107,14 +107,17 @@ TEST_F (DefaultLibraryTest, ADamagedDefaultFileGivesAnEmptyLibrary)
         EXPECT_EQ (f.list.getRecordCount(), c.expected) << c.what;
     }
 
+    // A folder in its place is never written over: what could not be kept is not shown.
     getDefaultLibraryFile().deleteFile();
     getDefaultLibraryFile().createDirectory();
     ListFixture f;
     f.list.useDefaultLibraryFile (getDefaultLibraryFile());
     EXPECT_EQ (f.list.getRecordCount(), 0);
+    EXPECT_TRUE (f.list.defaultLibraryUnreadable());
     f.fill (2);
     EXPECT_TRUE (f.list.defaultLibraryWriteFailed());
-    EXPECT_EQ (f.list.getRecordCount(), 2);
+    EXPECT_EQ (f.list.getRecordCount(), 0);
+    EXPECT_TRUE (getDefaultLibraryFile().isDirectory());
 }
 
 TEST_F (DefaultLibraryTest, ALinkedDefaultFileIsWrittenThroughToItsTarget)
@@ -153,8 +156,8 @@ TEST_F (DefaultLibraryTest, TwoPagesOnOneLibraryKeepEachOthersRecords)
         a.list.importRecords (join ({ record (1), record (2), record (3) }), 0);
         a.list.commitPending (true);
         b.list.addProgram ("Four", block (record (4)));
-        EXPECT_EQ (b.list.getRecordCount(), 4);   // A's records are shown on B too
-        EXPECT_EQ (b.list.getSelectedRecord(), 0);
+        EXPECT_EQ (b.list.getRecordCount(), 4);   // A's records are shown on B too, in the file's order
+        EXPECT_EQ (b.list.getSelectedRecord(), 3);
 
         // A removes one of its own records: it stays removed, B's record stays.
         a.list.deleteRecord (0);

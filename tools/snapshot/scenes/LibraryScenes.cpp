@@ -3,6 +3,7 @@
 #include "engine/programs/DZR_Program.h"
 #include "librarian/library/LibClass.h"
 #include "librarian/library/LibraryPromptId.h"
+#include "librarian/store/LibraryNotSaved.h"
 #include "librarian/window/Lib_Manager_Comp.h"
 
 // The library page and the librarian window as the user sees them.
@@ -81,6 +82,11 @@ const PromptScene promptScenes[] =
         } },
     { "replace-file", [] (LibClass& p) { p.showMessage ("Replace Untitled.p5_l?", "YES", {}, "CANCEL", LibraryPromptId::replaceFile, 0); } },
     { "write-failed", [] (LibClass& p) { p.showMessage ("The file could not be written.", {}, "OK", {}, 0, 0); } },
+    { "not-saved", [] (LibClass& p)
+        {
+            p.showMessage (LibraryNotSaved::text (LibraryNotSaved::notAdded ("Strings Wide 12 "), UserFileIO::Problem::tooLarge,
+                                                  "default_Lib..p5_l"), {}, "OK", {}, 0, 0);
+        } },
 };
 
 struct PromptRegistrars
