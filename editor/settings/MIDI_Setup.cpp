@@ -1,6 +1,7 @@
 #include "editor/settings/MIDI_Setup.h"
 #include "controls/look/Fonts.h"
 #include "controls/menus/MenuShowing.h"
+#include "editor/globals/GlobalsPlacement.h"
 #include "editor/main/PanelFit.h"
 #include "engine/device/ComputerKeyNotes.h"
 #include "engine/device/MidiCntrState.h"
@@ -8,8 +9,7 @@
 
 namespace
 {
-    constexpr int globalsPanelGap = 15;
-    constexpr int globalsPanelHeight = 400;
+    constexpr float smallestTextHeight = 12.0f;   // the hint line, the SysEx size, the latency panel, the legend
 }
 
 MIDI_Setup::MIDI_Setup (MidiCntrState* deviceModel)
@@ -86,11 +86,13 @@ void MIDI_Setup::layoutPanel()
     computerKeysSwitch.setBounds (c, y + 44, 300, 18);
 }
 
-// Over the whole editor; a window smaller than the frame needs shows all of the dialog smaller.
+// Over the whole editor; a window smaller than the frame needs shows all of the
+// dialog smaller, never so small that its smallest text no longer reads.
 void MIDI_Setup::placeInEditor (int width, int height)
 {
     const juce::Rectangle<int> area (0, 0, width, height);
-    PanelFit::place (*this, area, PanelFit::scaleToFit (neededSize, area));
+    PanelFit::place (*this, area, PanelFit::scaleToFit (neededSize, area, smallestTextHeight));
+    placeGlobalsPanel();
 }
 
 void MIDI_Setup::resized()
@@ -187,27 +189,14 @@ void MIDI_Setup::showSysExSizeText()
 }
 
 //==============================================================================
-// Within the dialog, below its frame. Where the dialog is too low for that it
-// moves up into the gap, never over the frame, and is drawn smaller to fit the
-// height left; when that leaves it smaller than it would be beside OK and
-// GLOBALS, it goes there instead: over the frame's left part, from its top.
+// Below the frame or beside OK and GLOBALS, in the narrow form where the full
+// form would be drawn too small to read (GlobalsPlacement).
 std::pair<juce::Rectangle<int>, float> MIDI_Setup::globalsPanelPlace() const
 {
-    const auto scaleFor = [] (float ratio) { return juce::jlimit (0.01f, 1.0f, ratio); };
-    const int frameBottom = panelArea.getBottom();
-    const int top = juce::jlimit (frameBottom, frameBottom + globalsPanelGap, getHeight() - globalsPanelHeight);
-    const auto belowScale = scaleFor ((float) (getHeight() - top) / (float) globalsPanelHeight);
-
-    const int besideWidth = juce::jmin (okButton.getX(), globalsButton.getX()) - globalsPanelGap - panelArea.getX();
-    const auto besideScale = scaleFor (juce::jmin ((float) besideWidth / (float) panelArea.getWidth(),
-                                                   (float) (getHeight() - panelArea.getY()) / (float) globalsPanelHeight));
-
-    const bool below = belowScale >= besideScale;
-    const auto scale = below ? belowScale : besideScale;
-    const juce::Rectangle<int> bounds (panelArea.getX(), below ? top : panelArea.getY(),
-                                       juce::roundToInt ((float) panelArea.getWidth() * scale),
-                                       juce::roundToInt ((float) globalsPanelHeight * scale));
-    return { bounds, scale };
+    const auto place = GlobalsPlacement::choose ({ { getWidth(), getHeight() }, panelArea,
+                                                   juce::jmin (okButton.getX(), globalsButton.getX()),
+                                                   PanelFit::drawnScale (*this) });
+    return { place.bounds, place.scale };
 }
 
 juce::Rectangle<int> MIDI_Setup::globalsPanelBounds() const
