@@ -9,13 +9,14 @@
 #include <optional>
 
 // The banks panel, the write dialog and the MIDI settings with and without the
-// global-settings panel, in the smallest window, at its largest height's
-// narrowest width and at the default size, at each edit scale: every text they
-// draw at least 7 pixels high in the window, every control in sight or
-// brought into sight by the mouse wheel.
+// global-settings panel, in the smallest window, at the largest height's
+// narrowest width, at the default size and at the smallest height's largest
+// width, at each edit scale: every text they draw at least 7 pixels high in
+// the window, every control in sight or brought into sight by the mouse wheel.
 namespace panel_legibility_test
 {
-    constexpr float smallestLegible = 7.0f;
+    // The MIDI settings' 12-pixel texts come out at 7 pixels, to a float's last bit.
+    constexpr float smallestLegible = 7.0f - 0.001f;
 
     // Every glyph the panel and its children draw, at the panel's scale in the window.
     GlyphHeights::Drawn drawnText (juce::Component& panel)
@@ -74,7 +75,7 @@ namespace panel_legibility_test
             g.addTransform (juce::AffineTransform::scale (drawnScale (*globals)));
             globals->paintCaptions (g, drawnScale (*globals));
             EXPECT_GT (heights.glyphs, 150) << where << ": the global settings' captions";
-            EXPECT_GE (heights.smallest, smallestLegible - 0.001f) << where << ": the global settings' captions";
+            EXPECT_GE (heights.smallest, smallestLegible) << where << ": the global settings' captions";
         }
     }
 
@@ -127,7 +128,7 @@ TEST_F (MainCompTest, EveryPanelTextIsLegibleAndEveryControlWithinReach)
                     smallest = std::min (smallest, drawn.smallest);
                 }
 
-                EXPECT_GE (smallest, smallestLegible - 0.001f) << where;
+                EXPECT_GE (smallest, smallestLegible) << where;
                 expectPicturedTextLegible (shown, where);
                 closeEditor();
             }
