@@ -1,7 +1,6 @@
 #include "editor/banks/BankComp.h"
 #include "editor/banks/GroupListing.h"
 #include "editor/frontpanel/EditSurface.h"
-#include "editor/main/PanelFit.h"
 #include "engine/parameters/ValueTexts.h"
 
 namespace
@@ -11,6 +10,8 @@ namespace
         return std::make_unique<StsBut> (text, id, StsBut::framedStyle);
     }
 }
+
+static_assert (BankLayout::numGroups == BankComp::numGroups && BankLayout::numCategories == BankComp::numCategoryButtons);
 
 BankComp::BankComp (VoxletAudioProcessor* ownerProcessor)
     : owner (ownerProcessor),
@@ -99,27 +100,48 @@ void BankComp::createCategoryButtons()
 //==============================================================================
 void BankComp::layoutPanel (int width, int height)
 {
-    const juce::Rectangle<int> area (0, 24, width, height);
-    const auto scale = PanelFit::scaleToFit (neededSize, area);
-    height = PanelFit::layoutSize (area, scale).y;
+    setBounds (0, 24, width, height);
+    form = BankLayout::formFor (width);
+    scroller.fit ([this] (juce::Point<int> visible) { return BankLayout::placesFor (form, visible).content; });
+    placeChildren();
+    repaint();
+}
 
-    const auto rowsHeight = juce::jmax (0, (height - 60) / 46 * 46);
+// Buttons and the switch keep the sizes they were given at construction.
+void BankComp::placeChildren()
+{
+    const auto places = BankLayout::placesFor (form, scroller.getVisibleSize());
+    const auto offset = scroller.getOffset();
 
     for (int i = 0; i < groupButtons.size(); ++i)
-        groupButtons[i]->setTopLeftPosition (14, 50 + 36 * i);
+        groupButtons[i]->setTopLeftPosition (places.groups[(size_t) i] - offset);
 
-    fileButton->setTopLeftPosition (110, 20);
-    midiButton->setTopLeftPosition (188, 20);
-    presetsButton->setTopLeftPosition (266, 20);
-    useLoadedDataSwitch->setTopLeftPosition (354, 26);
+    fileButton->setTopLeftPosition (places.file - offset);
+    midiButton->setTopLeftPosition (places.midi - offset);
+    presetsButton->setTopLeftPosition (places.presets - offset);
+    useLoadedDataSwitch->setTopLeftPosition (places.useLoadedData - offset);
 
     for (int j = 0; j < categoryButtons.size(); ++j)
-        categoryButtons[j]->setTopLeftPosition (440 + 78 * (j % 4), 230 + 36 * (j / 4));
+        categoryButtons[j]->setTopLeftPosition (places.categories[(size_t) j] - offset);
 
-    okButton->setTopLeftPosition (categoryButtons[3]->getX() + 100, rowsHeight + 38);
-    grid->setBounds (110, 50, 300, rowsHeight);
-    PanelFit::place (*this, area, scale);
-    repaint();
+    okButton->setTopLeftPosition (places.ok - offset);
+    grid->setBounds (places.grid - offset);
+
+    if (preview != nullptr)
+        preview->setBounds (places.preview - offset);
+}
+
+// Each opening shows the panel from its top, where the grid is.
+void BankComp::visibilityChanged()
+{
+    if (isVisible())
+        scroller.scrollToStart();
+}
+
+void BankComp::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
+{
+    if (! scroller.scrollByWheel (e, wheel))
+        Component::mouseWheelMove (e, wheel);
 }
 
 void BankComp::createPreview()

@@ -4,6 +4,8 @@
 #include "controls/buttons/SwitchLED.h"
 #include "controls/grid/StsGrid.h"
 #include "editor/banks/BankCompCode.h"
+#include "editor/banks/BankLayout.h"
+#include "editor/main/PanelScroller.h"
 
 class VoxletAudioProcessor;
 class EditSurface;
@@ -25,7 +27,8 @@ public:
     ~BankComp() override;
 
     // Places the panel at (0, 24) and its children for the owner's width and the
-    // height left to the panel; drawn smaller when that is less than neededSize.
+    // height left to the panel, always at full size: in the narrow form below
+    // the wide form's width, and scrolled where they do not fit (BankLayout).
     void layoutPanel (int width, int height);
 
     // Builds the 0.4-scale preview of the front panel once; later calls do nothing.
@@ -36,6 +39,8 @@ public:
     StsBut& getOkButton() const noexcept                { return *okButton; }
     SwitchLED& getUseLoadedDataSwitch() const noexcept  { return *useLoadedDataSwitch; }
     EditSurface* getPreview() const noexcept            { return preview.get(); }
+    BankLayout::Form getForm() const noexcept           { return form; }
+    PanelScroller& getScroller() noexcept               { return scroller; }
 
     StsBut& getGroupButton (int group) const            { return *groupButtons[group]; }
     StsBut& getCategoryButton (int category) const      { return *categoryButtons[category]; }
@@ -48,14 +53,13 @@ public:
     void paint (juce::Graphics& g) override;
     bool keyPressed (const juce::KeyPress&) override    { return false; }
     void resized() override {}
+    void visibilityChanged() override;
+    void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
 
     static constexpr int numGroups = 10;
     static constexpr int numCategoryButtons = 28;
     static constexpr int numShownCategories = 20;
     static constexpr float previewScale = 0.4f;
-
-    // OK's right edge and the last group and category buttons' bottom, with a margin.
-    static constexpr juce::Point<int> neededSize { 852, 400 };
 
 private:
     void switchLedToggled (SwitchLED* source, bool isOn) override;
@@ -64,6 +68,7 @@ private:
     void createMenuButtons();
     void createGrid();
     void createCategoryButtons();
+    void placeChildren();
 
     VoxletAudioProcessor* const owner;
     std::unique_ptr<StsBut> okButton;
@@ -74,6 +79,8 @@ private:
     int panelCode = BankCompCode::none;
     juce::OwnedArray<StsBut> categoryButtons;
     std::unique_ptr<EditSurface> preview;
+    BankLayout::Form form = BankLayout::Form::wide;
+    PanelScroller scroller { *this, [this] { placeChildren(); } };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BankComp)
 };

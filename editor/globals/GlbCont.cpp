@@ -3,6 +3,7 @@
 #include "controls/images/Pictures.h"
 #include "controls/look/Fonts.h"
 #include "controls/menus/MenuShowing.h"
+#include "editor/main/PanelFit.h"
 #include "engine/device/MidiCntrState.h"
 
 namespace
@@ -12,6 +13,12 @@ namespace
     constexpr int switchFrameWidth = 20, switchFrameHeight = 12;
     constexpr float fineDragStep = 1.5f, coarseDragStep = 6.0f;
     constexpr int fineDragMaximum = 25;    // items with this many values or more take the fine step
+
+    // Text of design height h, legible however small the panel is drawn.
+    juce::Font legibleArial (juce::Graphics& g, float h)
+    {
+        return Fonts::arial (PanelFit::legibleFontHeight (h, g.getInternalContext().getPhysicalPixelScaleFactor()));
+    }
 
     // An item's list may leave its top value unnamed (MIDI OUT SELECT names 0-2
     // of 0-3): the control stops at the last value with a name.
@@ -140,7 +147,7 @@ void GlbCont::paintBox (juce::Graphics& g)
     PictureRegion::draw (g, picture, pictureBounds.withLeft (pictureBounds.getRight() - 4), { width - 4, 0, 4, boxTextHeight });
 
     g.setColour (juce::Colour (0xfff7d8d2));
-    g.setFont (Fonts::arial (12.0f));
+    g.setFont (legibleArial (g, 12.0f));
     g.drawText (globalValueText (item, getStoredValue()), 0, 0, width, boxTextHeight, juce::Justification::centred, true);
 }
 
@@ -161,7 +168,7 @@ void GlbCont::paintKnob (juce::Graphics& g)
     device.sharedImages.drawKnob (g, width, knobFrameFor (byte, maximum), 0, scale);
 
     g.setColour (juce::Colour (0xffcccccc));
-    g.setFont (Fonts::arial (11.0f));
+    g.setFont (legibleArial (g, 11.0f));
     g.drawText (globalValueText (item, byte), 0, 48, width, 18, juce::Justification::centred, true);
 }
 

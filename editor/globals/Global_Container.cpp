@@ -1,6 +1,7 @@
 #include "editor/globals/Global_Container.h"
 #include "controls/images/Pictures.h"
 #include "controls/look/Fonts.h"
+#include "editor/main/PanelFit.h"
 #include "engine/device/MidiCntrState.h"
 
 Global_Container::Global_Container (MidiCntrState& deviceModel)
@@ -55,11 +56,20 @@ bool Global_Container::isInCloseBox (juce::Point<int> p) const noexcept
 //==============================================================================
 void Global_Container::resized()
 {
-    renderBackground();
+    form = GlobalPanelForms::formFor (getWidth());
+
+    for (int item = 0; item < GlobalSettingTable::numItems; ++item)
+        controls[(size_t) item]->setBounds (GlobalPanelForms::controlBounds (form, item));
+
+    background = {};
 }
 
-void Global_Container::renderBackground()
+// Rendered at the panel's own size once for each size and each scale the
+// panel is drawn at, since the captions' height may depend on that.
+void Global_Container::renderBackground (float drawnScale)
 {
+    backgroundDrawnScale = drawnScale;
+
     if (getWidth() <= 0 || getHeight() <= 0)
     {
         background = {};
@@ -76,21 +86,33 @@ void Global_Container::renderBackground()
     g.setColour (juce::Colour (0xdd457089));
     g.drawRoundedRectangle (area.reduced (1.5f), 10.0f, 3.0f);
 
-    g.setColour (juce::Colours::white);
-    g.setFont (Fonts::arial (12.0f));
-
-    for (int item = 0; item < GlobalSettingTable::numItems; ++item)
-        g.drawText (globalItemName (item), globalItemLabelX (item), globalItemLabelY (item),
-                    GlobalSettingTable::labelWidth, GlobalSettingTable::labelHeight,
-                    juce::Justification::centredLeft, true);
+    paintCaptions (g, drawnScale);
 
     if (closeBoxPicture.isValid())
         g.drawImage (closeBoxPicture, getWidth() - 25, 10, 15, 15,
                      0, 0, closeBoxPicture.getWidth(), closeBoxPicture.getHeight());
 }
 
+void Global_Container::paintCaptions (juce::Graphics& g, float drawnScale) const
+{
+    g.setColour (juce::Colours::white);
+    g.setFont (Fonts::arial (PanelFit::legibleFontHeight (captionHeight, drawnScale)));
+
+    for (int item = 0; item < GlobalSettingTable::numItems; ++item)
+    {
+        const auto at = GlobalPanelForms::captionPosition (form, item);
+        g.drawText (globalItemName (item), at.x, at.y, GlobalSettingTable::labelWidth, GlobalSettingTable::labelHeight,
+                    juce::Justification::centredLeft, true);
+    }
+}
+
 void Global_Container::paint (juce::Graphics& g)
 {
+    const auto drawnScale = g.getInternalContext().getPhysicalPixelScaleFactor();
+
+    if (! background.isValid() || drawnScale != backgroundDrawnScale)
+        renderBackground (drawnScale);
+
     if (background.isValid())
         g.drawImageAt (background, 0, 0);
 }

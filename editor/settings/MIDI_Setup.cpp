@@ -1,6 +1,7 @@
 #include "editor/settings/MIDI_Setup.h"
 #include "controls/look/Fonts.h"
 #include "controls/menus/MenuShowing.h"
+#include "editor/globals/GlobalsPlacement.h"
 #include "editor/main/PanelFit.h"
 #include "engine/device/ComputerKeyNotes.h"
 #include "engine/device/MidiCntrState.h"
@@ -8,8 +9,7 @@
 
 namespace
 {
-    constexpr int globalsPanelGap = 15;
-    constexpr int globalsPanelHeight = 400;
+    constexpr float smallestTextHeight = 12.0f;   // the hint line, the SysEx size, the latency panel, the legend
 }
 
 MIDI_Setup::MIDI_Setup (MidiCntrState* deviceModel)
@@ -91,13 +91,15 @@ void MIDI_Setup::layoutPanel()
 }
 
 // Over the whole editor. A window too small for the dialog as designed shows it
-// in its compact layout, drawn smaller where even that does not fit.
+// in its compact layout, drawn smaller where even that does not fit, but never
+// so small that its smallest text no longer reads.
 void MIDI_Setup::placeInEditor (int width, int height)
 {
     const juce::Rectangle<int> area (0, 0, width, height);
     compact = width < designSize.x || height < designSize.y;
     layoutPanel();
-    PanelFit::place (*this, area, PanelFit::scaleToFit (compact ? compactSize : designSize, area));
+    PanelFit::place (*this, area, PanelFit::scaleToFit (compact ? compactSize : designSize, area, smallestTextHeight));
+    placeGlobalsPanel();
     repaint();
 }
 
@@ -200,27 +202,14 @@ void MIDI_Setup::showSysExSizeText()
 }
 
 //==============================================================================
-// Within the dialog, below its frame. Where the dialog is too low for that it
-// moves up into the gap, never over the frame, and is drawn smaller to fit the
-// height left; when that leaves it smaller than it would be beside OK and
-// GLOBALS, it goes there instead: over the frame's left part, from its top.
+// Below the frame or beside OK and GLOBALS, in the narrow form where the full
+// form would be drawn too small to read (GlobalsPlacement).
 std::pair<juce::Rectangle<int>, float> MIDI_Setup::globalsPanelPlace() const
 {
-    const auto scaleFor = [] (float ratio) { return juce::jlimit (0.01f, 1.0f, ratio); };
-    const int frameBottom = panelArea.getBottom();
-    const int top = juce::jlimit (frameBottom, frameBottom + globalsPanelGap, getHeight() - globalsPanelHeight);
-    const auto belowScale = scaleFor ((float) (getHeight() - top) / (float) globalsPanelHeight);
-
-    const int besideWidth = juce::jmin (okButton.getX(), globalsButton.getX()) - globalsPanelGap - panelArea.getX();
-    const auto besideScale = scaleFor (juce::jmin ((float) besideWidth / (float) panelArea.getWidth(),
-                                                   (float) (getHeight() - panelArea.getY()) / (float) globalsPanelHeight));
-
-    const bool below = belowScale >= besideScale;
-    const auto scale = below ? belowScale : besideScale;
-    const juce::Rectangle<int> bounds (panelArea.getX(), below ? top : panelArea.getY(),
-                                       juce::roundToInt ((float) panelArea.getWidth() * scale),
-                                       juce::roundToInt ((float) globalsPanelHeight * scale));
-    return { bounds, scale };
+    const auto place = GlobalsPlacement::choose ({ { getWidth(), getHeight() }, panelArea,
+                                                   juce::jmin (okButton.getX(), globalsButton.getX()),
+                                                   PanelFit::drawnScale (*this) });
+    return { place.bounds, place.scale };
 }
 
 juce::Rectangle<int> MIDI_Setup::globalsPanelBounds() const

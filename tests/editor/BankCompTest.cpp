@@ -69,7 +69,7 @@ TEST (BankComp, BuildsItsChildrenInOrder)
     Panel p;
     auto& panel = p.panel;
     EXPECT_FALSE (panel.isVisible());
-    ASSERT_EQ (panel.getNumChildComponents(), 10 + 4 + 2 + 28);
+    ASSERT_EQ (panel.getNumChildComponents(), 10 + 4 + 2 + 28 + 2);
 
     for (int i = 0; i < 10; ++i)
     {
@@ -99,6 +99,13 @@ TEST (BankComp, BuildsItsChildrenInOrder)
         EXPECT_EQ (b.getText(), j < 20 ? juce::String (captions[j]) : juce::String ("*/*")) << j;
         EXPECT_EQ (b.isVisible(), j < 20) << j;
     }
+
+    // The scroll bars last, in front, hidden while all of the panel shows.
+    auto& scroller = panel.getScroller();
+    EXPECT_EQ (panel.getChildComponent (44), &scroller.getVerticalBar());
+    EXPECT_EQ (panel.getChildComponent (45), &scroller.getHorizontalBar());
+    EXPECT_FALSE (scroller.getVerticalBar().isVisible());
+    EXPECT_FALSE (scroller.getHorizontalBar().isVisible());
 
     auto& grid = panel.getGrid();
     EXPECT_EQ (grid.getScrollBarWidth(), 32);
@@ -133,13 +140,33 @@ TEST (BankComp, LaysOutForTheHeightLeftToIt)
     EXPECT_EQ (panel.getOkButton().getBounds(), R (774, 544, 70, 18));
     EXPECT_EQ (panel.getBounds(), R (0, 24, 1000, 600));
 
-    // Smaller than 852 x 400, the panel is laid out at the size divided by the
-    // scale that fits it and drawn at that scale: here 0.5 (454 / 852 is more).
-    panel.layoutPanel (454, 200);
-    EXPECT_EQ (panel.getBounds(), R (0, 0, 908, 400));
-    EXPECT_EQ (panel.getBoundsInParent(), R (0, 24, 454, 200));
-    EXPECT_EQ (panel.getGrid().getHeight(), 322);
-    EXPECT_EQ (panel.getOkButton().getBounds(), R (774, 360, 70, 18));
+    // Below 852 pixels wide the panel takes the narrow form, still at full
+    // size: the switch with OK at its right, then the category buttons and the
+    // preview in rows below the group buttons and the grid. The grid keeps to
+    // the rows the visible height holds; the rest is reached by scrolling.
+    p.panel.createPreview();
+    panel.layoutPanel (454, 264);
+    EXPECT_EQ (panel.getForm(), BankLayout::Form::narrow);
+    EXPECT_TRUE (panel.getTransform().isIdentity());
+    EXPECT_EQ (panel.getBounds(), R (0, 24, 454, 264));
+
+    auto& scroller = panel.getScroller();
+    EXPECT_TRUE (scroller.getVerticalBar().isVisible());
+    EXPECT_TRUE (scroller.getHorizontalBar().isVisible());
+    EXPECT_EQ (scroller.getVerticalBar().getBounds(), R (440, 0, 14, 250));
+    EXPECT_EQ (scroller.getHorizontalBar().getBounds(), R (0, 250, 440, 14));
+    EXPECT_EQ (scroller.getContentSize(), juce::Point<int> (733, 776));
+
+    EXPECT_EQ (panel.getGroupButton (9).getBounds(), R (14, 374, 80, 18));
+    EXPECT_EQ (panel.getPresetsButton().getBounds(), R (266, 20, 70, 18));
+    EXPECT_EQ (panel.getGrid().getBounds(), R (110, 50, 300, 184));      // (250 - 60) / 46 = 4 rows
+    EXPECT_EQ (panel.getUseLoadedDataSwitch().getBounds(), R (14, 416, 100, 15));
+    EXPECT_EQ (panel.getOkButton().getBounds(), R (348, 410, 70, 18));
+
+    for (int j = 0; j < 20; ++j)
+        EXPECT_EQ (panel.getCategoryButton (j).getBounds(), R (14 + 78 * (j % 4), 446 + 36 * (j / 4), 70, 18)) << j;
+
+    EXPECT_EQ (panel.getPreview()->getBounds(), R (14, 626, 705, 132));
 }
 
 // Every code reaches the owner in its own call, in order, even with no
@@ -231,7 +258,7 @@ TEST (BankComp, PreviewIsBuiltOnceAtItsPlace)
 
     p.panel.createPreview();
     EXPECT_EQ (p.panel.getPreview(), preview);
-    EXPECT_EQ (p.panel.getNumChildComponents(), 45);
+    EXPECT_EQ (p.panel.getNumChildComponents(), 47);
 }
 
 TEST (BankComp, PaintsItsBackgroundDark)

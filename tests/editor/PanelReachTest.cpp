@@ -1,4 +1,6 @@
-#include "tests/editor/MainCompTestSupport.h"
+#include "tests/editor/PanelTargets.h"
+#include "tests/support/PeerKeys.h"
+#include "tests/support/WindowManagerCheck.h"
 
 #include "controls/displays/ProgBar.h"
 #include "controls/look/Fonts.h"
@@ -11,69 +13,17 @@
 #include "editor/transfer/WriteSnd.h"
 #include "engine/parameters/ValueTexts.h"
 #include "engine/programs/ProgramRecord.h"
-#include "tests/support/PeerKeys.h"
 
-// Every button of every open panel, and every toolbar command, lies inside the
-// window and under nothing else at the sizes the editor allows.
+// Every control of every open panel, and every toolbar command, lies inside
+// the window and under nothing else at the sizes the editor allows, or is
+// brought there by turning the mouse wheel over the panel.
 namespace
 {
-    struct Target
-    {
-        juce::String name;
-        juce::Component* component;
-        juce::Rectangle<int> area;     // in the component
-    };
-
-    void addButton (std::vector<Target>& targets, const juce::String& name, juce::Component& c)
-    {
-        targets.push_back ({ name, &c, c.getLocalBounds() });
-    }
-
-    // Unrounded, so that neighbours drawn smaller do not touch by rounding.
-    juce::Rectangle<float> inWindow (MainComp& main, const Target& t)
-    {
-        return main.getLocalArea (t.component, t.area.toFloat());
-    }
-
-    juce::Rectangle<float> shownArea (juce::Component& in, juce::Component& c)
-    {
-        return in.getLocalArea (&c, c.getLocalBounds().toFloat());
-    }
-
-    juce::String describe (juce::Component& c)     { return c.getName() + " (" + typeid (c).name() + ")"; }
-
-    // The first visible sibling in front of the target or of any of its parents
-    // that is drawn over it.
-    juce::String coveredBySibling (MainComp& main, const Target& t)
-    {
-        const auto shown = inWindow (main, t);
-
-        for (auto* c = t.component; c != &main && c->getParentComponent() != nullptr; c = c->getParentComponent())
-        {
-            auto* parent = c->getParentComponent();
-
-            for (int i = parent->getIndexOfChildComponent (c) + 1; i < parent->getNumChildComponents(); ++i)
-            {
-                auto* sibling = parent->getChildComponent (i);
-
-                if (sibling->isVisible() && shown.intersects (shownArea (main, *sibling)))
-                    return describe (*sibling);
-            }
-        }
-
-        return {};
-    }
-
-    // The first visible component drawn over the target: one of its own
-    // children, or a sibling in front of it or of any of its parents.
-    juce::String coveredBy (MainComp& main, const Target& t)
-    {
-        for (auto* child : t.component->getChildren())
-            if (child->isVisible() && t.area.toFloat().intersects (shownArea (*t.component, *child)))
-                return describe (*child);
-
-        return coveredBySibling (main, t);
-    }
+    using PanelTargets::Target;
+    using PanelTargets::add;
+    using PanelTargets::inWindow;
+    using PanelTargets::coveredBy;
+    using PanelTargets::coveredBySibling;
 
     struct Size { int width, height; };
 
@@ -82,95 +32,15 @@ namespace
     // The corners of the size limits and the size the editor opens at.
     const Size windowSizes[] = { { 454, 298 }, { 454, 644 }, { 2426, 298 }, { 2426, 644 }, { 1000, 644 }, { 760, 470 } };
 
-    struct PanelCase
-    {
-        const char* name;
-        std::function<void (MainComp&)> open;
-        std::function<std::vector<Target> (MainComp&)> buttons;
-    };
-
-    std::vector<Target> banksButtons (MainComp& main)
-    {
-        std::vector<Target> t;
-        auto& panel = *main.banksPanel;
-
-        for (int i = 0; i < BankComp::numGroups; ++i)
-            addButton (t, "group " + juce::String (i), panel.getGroupButton (i));
-
-        for (int j = 0; j < BankComp::numShownCategories; ++j)
-            addButton (t, "category " + juce::String (j), panel.getCategoryButton (j));
-
-        addButton (t, "FILE", panel.getFileButton());
-        addButton (t, "MIDI", panel.getMidiButton());
-        addButton (t, "PRESETS", panel.getPresetsButton());
-        addButton (t, "OK", panel.getOkButton());
-        return t;
-    }
-
-    std::vector<Target> writeButtons (MainComp& main)
-    {
-        std::vector<Target> t;
-        auto& dialog = *main.writeDialog;
-
-        for (int i = 0; i < WriteSnd::numGroups; ++i)
-            addButton (t, "group " + juce::String (i), dialog.getGroupButton (i));
-
-        addButton (t, "WRITE", dialog.getWriteButton());
-        addButton (t, "CANCEL", dialog.getCancelButton());
-
-        if (auto* box = dialog.getRenameBox())
-        {
-            addButton (t, "rename OK", box->okButton);
-            addButton (t, "rename Cancel", box->cancelButton);
-        }
-
-        return t;
-    }
-
-    std::vector<Target> midiButtons (MainComp& main)
-    {
-        std::vector<Target> t;
-        auto& dialog = *main.midiSetup;
-        addButton (t, "OK", dialog.getOkButton());
-        addButton (t, "GLOBALS", dialog.getGlobalsButton());
-
-        if (auto* globals = dialog.getGlobalsPanel())
-            t.push_back ({ "close box", globals, { globals->getWidth() - 26, 10, 15, 14 } });
-
-        return t;
-    }
-
-    void openWriteWithRenameBox (MainComp& main)
-    {
-        main.showWriteDialog();
-        main.writeDialog->openRenameBox();
-    }
-
-    void openGlobals (MainComp& main)
-    {
-        main.showMidiSettings();
-        main.midiSetup->toggleGlobalsPanel();
-    }
-
-    const PanelCase panels[] = {
-        { "banks panel", [] (MainComp& m) { m.toggleProgramBanks(); }, banksButtons },
-        { "write dialog", [] (MainComp& m) { m.showWriteDialog(); }, writeButtons },
-        { "write dialog renaming", openWriteWithRenameBox, writeButtons },
-        { "MIDI settings", [] (MainComp& m) { m.showMidiSettings(); }, midiButtons },
-        { "MIDI settings with globals", openGlobals, midiButtons },
-    };
-
-    void expectReachable (MainComp& main, const std::vector<Target>& targets, const juce::String& where)
+    void expectReachable (MainComp& main, juce::Component& panel, const std::vector<Target>& targets, const juce::String& where)
     {
         ASSERT_FALSE (targets.empty()) << where;
 
         for (const auto& t : targets)
         {
-            const auto shown = inWindow (main, t);
-            EXPECT_TRUE (main.getLocalBounds().toFloat().contains (shown)) << where << ": " << t.name << " at "
-                                                                  << shown.toString() << " is outside the window";
-            EXPECT_GE (shown.getHeight(), 0.45f * (float) t.area.getHeight()) << where << ": " << t.name << " is drawn too small";
-            EXPECT_EQ (coveredBy (main, t), juce::String()) << where << ": " << t.name << " is covered";
+            EXPECT_TRUE (PanelTargets::scrollIntoSight (main, panel, t)) << where << ": " << t.name << " at "
+                << inWindow (main, t).toString() << " is out of sight" << coveredBy (main, t);
+            EXPECT_GE (inWindow (main, t).getHeight(), 0.45f * (float) t.area.getHeight()) << where << ": " << t.name << " is drawn too small";
         }
     }
 }
@@ -178,7 +48,9 @@ namespace
 // Opened at each size, then the window taken to the next size with the panel open.
 TEST_F (MainCompTest, EveryPanelButtonLiesInsideTheWindowUncovered)
 {
-    for (const auto& panel : panels)
+    SKIP_WITHOUT_WINDOW_MANAGER();
+
+    for (const auto& panel : PanelTargets::panelCases())
     {
         for (size_t i = 0; i < std::size (windowSizes); ++i)
         {
@@ -186,11 +58,14 @@ TEST_F (MainCompTest, EveryPanelButtonLiesInsideTheWindowUncovered)
 
             openEditor();
             editor->setSize (size.width, size.height);
+            PeerKeys::HostWindow host (*editor);
             panel.open (main());
-            expectReachable (main(), panel.buttons (main()), juce::String (panel.name) + " opened at " + sizeText (size));
+            expectReachable (main(), panel.panel (main()), panel.targets (main()),
+                             juce::String (panel.name) + " opened at " + sizeText (size));
 
             editor->setSize (next.width, next.height);
-            expectReachable (main(), panel.buttons (main()),
+            host.window.setSize (next.width, next.height);
+            expectReachable (main(), panel.panel (main()), panel.targets (main()),
                              juce::String (panel.name) + " taken from " + sizeText (size) + " to " + sizeText (next));
             closeEditor();
         }
@@ -214,10 +89,10 @@ TEST_F (MainCompTest, EveryToolbarCommandStaysInTheWindow)
 
         std::vector<Target> targets;
         targets.push_back ({ "menu button", &bar.getMenuButton(), { 0, 0, 36, 24 } });   // the part in the bar
-        addButton (targets, "channel label", bar.getChannelLabel());
+        PanelTargets::add (targets, "channel label", bar.getChannelLabel());
 
         for (auto* button : bar.getCommandButtons())
-            addButton (targets, button->getName().isEmpty() ? juce::String ("command") : button->getName(), *button);
+            PanelTargets::add (targets, button->getName().isEmpty() ? juce::String ("command") : button->getName(), *button);
 
         ASSERT_EQ (targets.size(), 11u) << where;
 
@@ -273,9 +148,9 @@ namespace
     {
         auto& box = *main.progressBox;
         std::vector<Target> t;
-        addButton (t, "CANCEL", box.cancelButton);
-        addButton (t, "progress text", box.textLabel);
-        addButton (t, "bar", box.backgroundBar);
+        add (t, "CANCEL", box.cancelButton);
+        add (t, "progress text", box.textLabel);
+        add (t, "bar", box.backgroundBar);
         return wholeAnd (box, t);
     }
 
@@ -319,11 +194,11 @@ namespace
             return parts;
 
         std::vector<Target> t;
-        addButton (t, "SysEx size (its menu's anchor)", dialog.getSysExSizeLabel());
-        addButton (t, "delay slider", latency.getSlider());
-        addButton (t, "Clock ON/OFF", dialog.getClockSwitch());
-        addButton (t, "computer keys switch", dialog.getComputerKeysSwitch());
-        addButton (t, "instructions", dialog.getInstructionsLabel());
+        add (t, "SysEx size (its menu's anchor)", dialog.getSysExSizeLabel());
+        add (t, "delay slider", latency.getSlider());
+        add (t, "Clock ON/OFF", dialog.getClockSwitch());
+        add (t, "computer keys switch", dialog.getComputerKeysSwitch());
+        add (t, "instructions", dialog.getInstructionsLabel());
         t.push_back ({ "key legend", &dialog, dialog.legendBounds() });
 
         for (auto& part : asParts (t))

@@ -1,5 +1,6 @@
 #include "tools/snapshot/SnapshotScene.h"
 #include "editor/VoxletAudioProcessorEditor.h"
+#include "editor/banks/BankComp.h"
 #include "editor/main/MainComp.h"
 #include "editor/settings/MIDI_Setup.h"
 #include "engine/files/PreferencesLayout.h"
@@ -80,4 +81,25 @@ namespace EditorScenes
 
         return true;
     }();
+
+    // The banks panel in the smallest window scrolled as its bars allow: down
+    // to the switch and the category buttons, and to its far end.
+    Opener openBanksScrolledTo (int down, int across)
+    {
+        return [=] (MainComp& main)
+        {
+            main.toggleProgramBanks();
+            auto& scroller = main.banksPanel->getScroller();
+            scroller.getVerticalBar().setValue (down / PanelScroller::stepPixels);
+            scroller.getHorizontalBar().setValue (across / PanelScroller::stepPixels);
+            scroller.getVerticalBar().dispatchPendingMessages();
+            scroller.getHorizontalBar().dispatchPendingMessages();
+        };
+    }
+
+    const Snapshot::Registrar scrolledBanksScenes[] =
+    {
+        { "editor_454x298_banks_scrolled", editorScene (454, 298, true, 1000, openBanksScrolledTo (396, 0)) },
+        { "editor_454x298_banks_scrolled_end", editorScene (454, 298, true, 1000, openBanksScrolledTo (10000, 10000)) },
+    };
 }
