@@ -352,7 +352,8 @@ TEST_F (MidiSetupGlobalsTest, PanelStaysOnTheEditorAndOffTheButtonsAtEveryHeight
 
 // An editor with room for the dialog as designed (815 x 450: the frame, the
 // instructions and the key legend under it) shows it so; a smaller one shows
-// the compact layout, drawn smaller where even that (780 x 460) does not fit.
+// the compact layout, drawn smaller where even that (780 x 460) does not fit,
+// but never below the scale at which its smallest text still reads.
 TEST_F (MidiSetupTest, DialogIsDrawnSmallerInASmallEditor)
 {
     struct Case { int width, height; bool compact; juce::Rectangle<int> laidOut; float scale; };
@@ -362,7 +363,7 @@ TEST_F (MidiSetupTest, DialogIsDrawnSmallerInASmallEditor)
         { 814, 644, true, { 0, 0, 814, 644 }, 1.0f },
         { 780, 460, true, { 0, 0, 780, 460 }, 1.0f },
         { 585, 345, true, { 0, 0, 780, 460 }, 0.75f },
-        { 1000, 230, true, { 0, 0, 2000, 460 }, 0.5f },
+        { 1000, 230, true, { 0, 0, 1714, 394 }, 7.0f / 12.0f },    // never so small that 12 px text reads under 7
     };
 
     for (const auto& c : cases)

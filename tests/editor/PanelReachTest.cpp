@@ -187,7 +187,7 @@ namespace
     {
         auto& dialog = *main.midiSetup;
         auto& latency = dialog.getLatencyPanel();
-        auto parts = wholeAnd (dialog, midiButtons (main));
+        auto parts = wholeAnd (dialog, {});
 
         // The global-settings panel, open, lies over the rest.
         if (dialog.isGlobalsPanelOpen())
@@ -208,8 +208,10 @@ namespace
         return parts;
     }
 
-    Parts banksParts (MainComp& main)   { return wholeAnd (*main.banksPanel, banksButtons (main)); }
-    Parts writeParts (MainComp& main)   { return wholeAnd (*main.writeDialog, writeButtons (main)); }
+    // Their controls are checked as the user reaches them (in sight, or brought
+    // there with the wheel) by EveryPanelButtonLiesInsideTheWindowUncovered.
+    Parts banksParts (MainComp& main)   { return wholeAnd (*main.banksPanel, {}); }
+    Parts writeParts (MainComp& main)   { return wholeAnd (*main.writeDialog, {}); }
 
     void startReceive (MainComp& main)
     {
@@ -226,9 +228,9 @@ namespace
         { "progress box", startReceive, progressParts },
         { "banks panel", [] (MainComp& m) { m.toggleProgramBanks(); }, banksParts },
         { "write dialog", [] (MainComp& m) { m.showWriteDialog(); }, writeParts },
-        { "write dialog renaming", openWriteWithRenameBox, writeParts },
+        { "write dialog renaming", PanelTargets::openWriteWithRenameBox, writeParts },
         { "MIDI settings", [] (MainComp& m) { m.showMidiSettings(); }, midiParts },
-        { "MIDI settings with globals", openGlobals, midiParts },
+        { "MIDI settings with globals", PanelTargets::openGlobals, midiParts },
         { "about box", [] (MainComp& m) { m.toggleAbout(); }, aboutParts },
         { "finder", [] (MainComp& m) { m.openProgramFinder(); }, finderParts },
     };
