@@ -8,7 +8,8 @@ class KeyPlayClass;
 // Brings a key strip the keys that another component had the focus for.
 // Attached to the component that holds everything a user can focus (or to the
 // window), it hands the strip every key nothing on the way used and every
-// key-state change, unless the strip had them first.
+// key-state change, unless the strip had them first. A modal box lets no key
+// through.
 class KeyStripForwarder : public juce::KeyListener
 {
 public:
@@ -17,11 +18,16 @@ public:
     // Keys pass only while this holds (a panel with keys of its own may be open).
     std::function<bool()> isActive;
 
+    // A modal box whose keys are the strip's (it has a key context of its own);
+    // keys pressed under any other modal box stay with the box.
+    std::function<bool (const juce::Component& modalBox)> boxHandsKeysToStrip;
+
     bool keyPressed (const juce::KeyPress& key, juce::Component* originatingComponent) override;
     bool keyStateChanged (bool isKeyDown, juce::Component* originatingComponent) override;
 
 private:
-    bool passesKeys() const;
+    bool stripMissedKey() const;
+    bool modalBoxKeepsKeys() const;
 
     KeyPlayClass& strip;
 
