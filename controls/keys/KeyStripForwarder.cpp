@@ -35,3 +35,9 @@ bool KeyStripForwarder::keyStateChanged (bool isKeyDown, juce::Component*)
 {
     return stripMissedKey() && strip.keyStateChanged (isKeyDown);
 }
+
+void KeyStripForwarder::holderFocusChanged (const juce::Component& holder)
+{
+    if (! holder.hasKeyboardFocus (true))
+        strip.endHeldNotes();
+}

@@ -9,7 +9,8 @@ class KeyPlayClass;
 // Attached to the component that holds everything a user can focus (or to the
 // window), it hands the strip every key nothing on the way used and every
 // key-state change, unless the strip had them first. A modal box lets no key
-// through.
+// through. It also ends the notes the computer keys hold once that component
+// has lost the keyboard focus, whichever of its children had it.
 class KeyStripForwarder : public juce::KeyListener
 {
 public:
@@ -24,6 +25,11 @@ public:
 
     bool keyPressed (const juce::KeyPress& key, juce::Component* originatingComponent) override;
     bool keyStateChanged (bool isKeyDown, juce::Component* originatingComponent) override;
+
+    // Called by the holder from its focusOfChildComponentChanged: once nothing
+    // in it has the keyboard focus (another window took it, or the focused part
+    // went), no key comes up here any more, so the held notes end now.
+    void holderFocusChanged (const juce::Component& holder);
 
 private:
     bool stripMissedKey() const;

@@ -184,3 +184,10 @@ void MainComp::deleteChildren()
     keyboard.reset();
     programClipboard.reset();
 }
+
+// Whichever part had the keyboard, once none has it the keys held come up elsewhere.
+void MainComp::focusOfChildComponentChanged (FocusChangeType)
+{
+    if (keyboard != nullptr)
+        keyboard->getKeyStrip().keysFromElsewhere().holderFocusChanged (*this);
+}
