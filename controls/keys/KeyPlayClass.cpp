@@ -87,6 +87,11 @@ bool KeyPlayClass::keyStateChanged (bool)
 // Keys held while the focus moves away never report their release here.
 void KeyPlayClass::focusLost (FocusChangeType)
 {
+    endHeldNotes();
+}
+
+void KeyPlayClass::endHeldNotes()
+{
     if (device != nullptr)
         ComputerKeyNotes::releaseAll (*device);
 }

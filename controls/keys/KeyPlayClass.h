@@ -35,6 +35,9 @@ public:
     bool keyStateChanged (bool isKeyDown) override;
     void focusLost (FocusChangeType cause) override;
 
+    // Ends every note the computer keys hold, each on its own channel.
+    void endHeldNotes();
+
     // Hands this strip the keys another component had the focus for: the owner
     // attaches it to the component holding everything a user can focus.
     KeyStripForwarder& keysFromElsewhere() noexcept { return forwarder; }

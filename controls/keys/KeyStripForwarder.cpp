@@ -6,8 +6,8 @@ KeyStripForwarder::KeyStripForwarder (KeyPlayClass& keyStrip)
 {
 }
 
-// The strip had the key first when it has the focus and no modal box takes its keys.
-bool KeyStripForwarder::passesKeys() const
+// The strip had the key first only when it has the focus and no modal box took it.
+bool KeyStripForwarder::stripMissedKey() const
 {
     if (isActive != nullptr && ! isActive())
         return false;
@@ -16,12 +16,28 @@ bool KeyStripForwarder::passesKeys() const
         || strip.isCurrentlyBlockedByAnotherModalComponent();
 }
 
-bool KeyStripForwarder::keyPressed (const juce::KeyPress& key, juce::Component*)
+bool KeyStripForwarder::modalBoxKeepsKeys() const
 {
-    return passesKeys() && strip.keyPressed (key);
+    if (! strip.isCurrentlyBlockedByAnotherModalComponent())
+        return false;
+
+    const auto* box = juce::Component::getCurrentlyModalComponent();
+    return box == nullptr || boxHandsKeysToStrip == nullptr || ! boxHandsKeysToStrip (*box);
 }
 
+bool KeyStripForwarder::keyPressed (const juce::KeyPress& key, juce::Component*)
+{
+    return stripMissedKey() && ! modalBoxKeepsKeys() && strip.keyPressed (key);
+}
+
+// A key coming up under a modal box still ends the note it held; it starts nothing.
 bool KeyStripForwarder::keyStateChanged (bool isKeyDown, juce::Component*)
 {
-    return passesKeys() && strip.keyStateChanged (isKeyDown);
+    return stripMissedKey() && strip.keyStateChanged (isKeyDown);
+}
+
+void KeyStripForwarder::holderFocusChanged (const juce::Component& holder)
+{
+    if (! holder.hasKeyboardFocus (true))
+        strip.endHeldNotes();
 }

@@ -79,6 +79,8 @@ void MainComp::createChildren()
     keyboard->getKeyStrip().addListener (this);
     auto& keysFromElsewhere = keyboard->getKeyStrip().keysFromElsewhere();
     keysFromElsewhere.isActive = [this] { return ! finderOpen; };     // the finder takes its own keys
+    // The about box's keys have a key context of their own; the progress box keeps every key.
+    keysFromElsewhere.boxHandsKeysToStrip = [this] (const juce::Component& box) { return &box == aboutPanel.get(); };
     addKeyListener (&keysFromElsewhere);
     keyboard->setAlwaysOnTop (true);
     keyboard->setVisible (true);
@@ -181,4 +183,11 @@ void MainComp::deleteChildren()
 
     keyboard.reset();
     programClipboard.reset();
+}
+
+// Whichever part had the keyboard, once none has it the keys held come up elsewhere.
+void MainComp::focusOfChildComponentChanged (FocusChangeType)
+{
+    if (keyboard != nullptr)
+        keyboard->getKeyStrip().keysFromElsewhere().holderFocusChanged (*this);
 }

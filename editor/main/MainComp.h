@@ -112,6 +112,7 @@ public:
     void runCommand (int id);
     void stsButClicked (StsBut* button, int id) override;
     bool keyCommand (int contextId, int keyCode, bool shift, bool alt, bool ctrl, bool command) override;
+    void focusOfChildComponentChanged (FocusChangeType cause) override;
     void keyPlayMouseDown (int, int) override {}
     void keyPlayMouseUp (int, int) override {}
     void keyPlayMouseDrag (int, int) override {}

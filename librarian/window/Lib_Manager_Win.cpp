@@ -35,3 +35,9 @@ void Lib_Manager_Win::closeButtonPressed()
     if (content != nullptr)
         content->getCloseButton().sendCode (winToolListener::hideWindow);
 }
+
+void Lib_Manager_Win::focusOfChildComponentChanged (FocusChangeType)
+{
+    if (content != nullptr)
+        content->getKeyStrip().keysFromElsewhere().holderFocusChanged (*this);
+}

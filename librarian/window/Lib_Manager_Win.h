@@ -22,6 +22,8 @@ public:
     void resized() override;
     // A close asked for by the platform hides the window, as the close strip does.
     void closeButtonPressed() override;
+    // Notes the computer keys hold end when the window loses the keyboard.
+    void focusOfChildComponentChanged (FocusChangeType cause) override;
 
     static constexpr int contentWidth = 1000, contentHeight = 620;
 
