@@ -652,3 +652,50 @@ TEST (ClosedWhileAsking, TheLibrariansMenusDialogsAndQuestionsAnswerNothingOnceI
 
     runCases (std::begin (cases), std::end (cases));
 }
+
+//==============================================================================
+// Closing the librarian window only hides it: its pages stay, and a file dialog
+// answered afterwards does what was asked, the file written whole.
+TEST (ClosedWhileAsking, ADialogAnsweredAfterTheLibrarianWindowClosedStillSaves)
+{
+    SKIP_WITHOUT_WINDOW_MANAGER();
+
+    struct Case
+    {
+        const char* name;
+        std::function<void (Rig&)> save;                          // opens the save dialog
+        std::function<juce::MemoryBlock (Rig&)> expectedBytes;    // what the file then holds
+    };
+
+    const Case cases[] =
+    {
+        { "library SAVE",
+          [] (Rig& r)
+          {
+              auto& page = r.libraryPage ({ LibraryTestRecords::record (1, "One"), LibraryTestRecords::record (2, "Two") });
+              r.click (&page.getButton (LibClass::saveButton));
+          },
+          [] (Rig& r) { return r.main().librarianWindow->getContent().getLibraryPage()->getList().buildLibraryImage(); } },
+        { "preset bank save",
+          [] (Rig& r) { r.presetBankPage().saveMenuChosen (Plugin_Bank::savePresetBankItem); },
+          [] (Rig& r) { return PresetFileFormat::bankImage (r.main().owner); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        Rig rig;
+        c.save (rig);
+        const auto answer = rig.replyToDialog (rig.newFile);
+
+        rig.click (&rig.librarian().getCloseButton());
+        ASSERT_FALSE (rig.main().librarianWindow->isVisible());
+        answer();
+        MessageLoop::runFor (60);
+
+        juce::MemoryBlock saved;
+        rig.newFile.loadFileAsData (saved);
+        EXPECT_TRUE (saved == c.expectedBytes (rig));
+        EXPECT_GT (saved.getSize(), 0u);
+    }
+}
