@@ -10,13 +10,7 @@ using namespace LibClassTestSupport;
 TEST (LibClassImportTold, AFileThatGivesNoProgramSaysWhy)
 {
     const auto folder = scratchFolder ("importTold");
-    {
-        // Over the readers' cap without writing 64 MB: a sparse file.
-        juce::FileOutputStream out (folder.getChildFile ("huge.p5_b"));
-        ASSERT_TRUE (out.openedOk());
-        out.setPosition (UserFileIO::maxFileSize);
-        out.writeByte (1);
-    }
+    ASSERT_TRUE (writeOverTheReadersCap (folder.getChildFile ("huge.p5_b")));
     folder.getChildFile ("folder.p5_b").createDirectory();
     writeBytes (folder.getChildFile ("noDumps.p5_b"), text ("F0 nothing of ours F7, over ten bytes"));
     writeBytes (folder.getChildFile ("noDumps.syx"), bytes ({ 0xF0, 0x01, 0x32, 0x06, 0xF7, 0xF0, 0x7E, 0x00, 0x06, 0x01, 0xF7 }));
