@@ -355,13 +355,60 @@ struct Case
     std::function<Answer (Rig&)> ask;    // opens what asks, as the user does, and says how to answer it
 };
 
-void runCases (const Case* begin, const Case* end)
+using Opener = std::function<void (Rig&)>;
+using RigFile = const juce::File Rig::*;
+
+// A menu the opener shows, answered with its item that starts with the text.
+Case menu (const char* name, Opener open, juce::String item)
 {
-    for (auto* c = begin; c != end; ++c)
+    return { name, [open, item] (Rig& r) { open (r); return r.chooseMenuItem (item); } };
+}
+
+// A file dialog the opener starts, answered with one of the rig's files.
+Case dialog (const char* name, Opener open, RigFile file)
+{
+    return { name, [open, file] (Rig& r) { open (r); return r.replyToDialog (r.*file); } };
+}
+
+// A save whose dialog gives a name that the extension leads to an existing
+// file: the editor's question before replacing it, answered "Replace".
+Case replaceQuestion (const char* name, const char* extension, Opener save)
+{
+    return { name, [extension, save] (Rig& r)
     {
-        SCOPED_TRACE (c->name);
+        r.answerDialogsWith (r.typedOver (extension));
+        save (r);
+        return r.pressReplace();
+    } };
+}
+
+Opener toolbar (const char* button)     { return [button] (Rig& r) { r.click (r.toolbarButton (button)); }; }
+
+Opener banksButton (const char* button)
+{
+    return [button] (Rig& r)
+    {
+        r.main().toggleProgramBanks();
+        r.click (OwnedMenu::childButton (r.main().banksPanel.get(), button));
+    };
+}
+
+Opener midiSettings (std::function<void (MIDI_Setup&)> then)
+{
+    return [then] (Rig& r)
+    {
+        r.main().showMidiSettings();
+        then (*r.main().midiSetup);
+    };
+}
+
+void runCases (const std::vector<Case>& cases)
+{
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
         Rig rig;
-        const auto answer = c->ask (rig);
+        const auto answer = c.ask (rig);
 
         rig.closeEditor();
         const auto before = rig.outcome();
@@ -379,110 +426,46 @@ TEST (ClosedWhileAsking, TheEditorsMenusDialogsAndQuestionsAnswerNothingOnceItHa
 {
     SKIP_WITHOUT_WINDOW_MANAGER();   // real menus and questions on the desktop
 
-    const Case cases[] =
-    {
-        // The toolbar's menus.
-        { "FILE menu", [] (Rig& r) { r.click (r.toolbarButton ("FILE")); return r.chooseMenuItem ("Load Single Program"); } },
-        { "FILE menu's save", [] (Rig& r) { r.click (r.toolbarButton ("FILE")); return r.chooseMenuItem ("Save "); } },
-        { "EDIT menu", [] (Rig& r) { r.click (r.toolbarButton ("EDIT")); return r.chooseMenuItem ("Copy Program: "); } },
-        { "SEND menu", [] (Rig& r) { r.click (r.toolbarButton ("SEND")); return r.chooseMenuItem ("Current Preset: "); } },
-        { "PARAM menu", [] (Rig& r) { r.click (r.toolbarButton ("PARAM")); return r.chooseMenuItem ("Oscillators"); } },
-        { "MODEL menu", [] (Rig& r) { r.click (r.toolbarButton ("MODEL")); return r.chooseMenuItem ("Model Dorizar~10"); } },
-
-        // FILE's dialogs and the question before replacing a file.
-        { "Load Single Program's dialog", [] (Rig& r) { r.main().mainMenuChosen (1); return r.replyToDialog (r.programFile); } },
-        { "Save's dialog", [] (Rig& r) { r.main().mainMenuChosen (2); return r.replyToDialog (r.newFile); } },
-        { "Save's question before replacing", [] (Rig& r)
-            {
-                r.answerDialogsWith (r.typedOver ("p5_p"));
-                r.main().mainMenuChosen (2);
-                return r.pressReplace();
-            } },
+    runCases ({
+        // The toolbar's menus, FILE's dialogs and the question before replacing a file.
+        menu ("FILE menu", toolbar ("FILE"), "Load Single Program"),
+        menu ("FILE menu's save", toolbar ("FILE"), "Save "),
+        menu ("EDIT menu", toolbar ("EDIT"), "Copy Program: "),
+        menu ("SEND menu", toolbar ("SEND"), "Current Preset: "),
+        menu ("PARAM menu", toolbar ("PARAM"), "Oscillators"),
+        menu ("MODEL menu", toolbar ("MODEL"), "Model Dorizar~10"),
+        dialog ("Load Single Program's dialog", [] (Rig& r) { r.main().mainMenuChosen (1); }, &Rig::programFile),
+        dialog ("Save's dialog", [] (Rig& r) { r.main().mainMenuChosen (2); }, &Rig::newFile),
+        replaceQuestion ("Save's question before replacing", "p5_p", [] (Rig& r) { r.main().mainMenuChosen (2); }),
 
         // The banks panel's menus, its grid's menus and their dialogs.
-        { "banks FILE menu", [] (Rig& r)
-            {
-                r.main().toggleProgramBanks();
-                r.click (OwnedMenu::childButton (r.main().banksPanel.get(), "FILE"));
-                return r.chooseMenuItem ("Load Program Group To  User 1");
-            } },
-        { "banks PRESETS menu", [] (Rig& r)
-            {
-                r.main().toggleProgramBanks();
-                r.click (OwnedMenu::childButton (r.main().banksPanel.get(), "PRESETS"));
-                return r.chooseMenuItem ("Initialize User Program Group 1");
-            } },
-        { "banks MIDI menu", [] (Rig& r)
-            {
-                r.main().toggleProgramBanks();
-                r.click (OwnedMenu::childButton (r.main().banksPanel.get(), "MIDI"));
-                return r.chooseMenuItem ("Receive All Groups");
-            } },
-        { "program menu", [] (Rig& r)
-            {
-                r.main().toggleProgramBanks();
-                r.main().showProgramMenu (1, 2);
-                return r.chooseMenuItem ("Load Program");
-            } },
-        { "category menu of a stored program", [] (Rig& r)
-            {
-                r.main().toggleProgramBanks();
-                r.main().showCategoryMenu (88, 1, 2);
-                return r.chooseMenuItem (categoryName (5));
-            } },
-        { "group load dialog", [] (Rig& r) { r.main().groupFileMenuChosen (101); return r.replyToDialog (r.groupFile); } },
-        { "group save dialog", [] (Rig& r) { r.main().groupFileMenuChosen (201); return r.replyToDialog (r.newFile); } },
-        { "group save's question before replacing", [] (Rig& r)
-            {
-                r.answerDialogsWith (r.typedOver ("p5_b"));
-                r.main().groupFileMenuChosen (201);
-                return r.pressReplace();
-            } },
-        { "program load dialog", [] (Rig& r) { r.main().programMenuChosen (4, 1, 2); return r.replyToDialog (r.programFile); } },
-        { "program save's question before replacing", [] (Rig& r)
-            {
-                r.answerDialogsWith (r.typedOver ("p5_p"));
-                r.main().programMenuChosen (3, 1, 2);
-                return r.pressReplace();
-            } },
+        menu ("banks FILE menu", banksButton ("FILE"), "Load Program Group To  User 1"),
+        menu ("banks PRESETS menu", banksButton ("PRESETS"), "Initialize User Program Group 1"),
+        menu ("banks MIDI menu", banksButton ("MIDI"), "Receive All Groups"),
+        menu ("program menu", [] (Rig& r) { r.main().toggleProgramBanks(); r.main().showProgramMenu (1, 2); }, "Load Program"),
+        menu ("category menu of a stored program",
+              [] (Rig& r) { r.main().toggleProgramBanks(); r.main().showCategoryMenu (88, 1, 2); }, categoryName (5)),
+        dialog ("group load dialog", [] (Rig& r) { r.main().groupFileMenuChosen (101); }, &Rig::groupFile),
+        dialog ("group save dialog", [] (Rig& r) { r.main().groupFileMenuChosen (201); }, &Rig::newFile),
+        replaceQuestion ("group save's question before replacing", "p5_b", [] (Rig& r) { r.main().groupFileMenuChosen (201); }),
+        dialog ("program load dialog", [] (Rig& r) { r.main().programMenuChosen (4, 1, 2); }, &Rig::programFile),
+        replaceQuestion ("program save's question before replacing", "p5_p", [] (Rig& r) { r.main().programMenuChosen (3, 1, 2); }),
 
         // The write dialog's category menu.
-        { "write dialog's category menu", [] (Rig& r)
-            {
-                r.main().showWriteDialog();
-                r.main().showCategoryMenu (89, 0, 0);
-                return r.chooseMenuItem (categoryName (7));
-            } },
+        menu ("write dialog's category menu",
+              [] (Rig& r) { r.main().showWriteDialog(); r.main().showCategoryMenu (89, 0, 0); }, categoryName (7)),
 
         // The MIDI settings: port lists, SysEx size, the instrument's global settings.
-        { "MIDI input port list", [] (Rig& r)
-            {
-                r.main().showMidiSettings();
-                r.main().midiSetup->showPortMenu (midiSetupInputChosen);
-                return r.chooseMenuItem ("Test In");
-            } },
-        { "MIDI output port list", [] (Rig& r)
-            {
-                r.main().showMidiSettings();
-                r.main().midiSetup->showPortMenu (midiSetupOutputChosen);
-                return r.chooseMenuItem ("Test Out");
-            } },
-        { "SysEx buffer size menu", [] (Rig& r)
-            {
-                r.main().showMidiSettings();
-                r.main().midiSetup->showSysExSizeMenu();
-                return r.chooseMenuItem ("SySex Size");
-            } },
-        { "global setting's value menu", [] (Rig& r)
-            {
-                r.main().showMidiSettings();
-                r.click (&r.main().midiSetup->getGlobalsButton());
-                r.main().midiSetup->getGlobalsPanel()->getControl (3).showValueMenu();   // MIDI CLOCK MODE
-                return r.chooseMenuItem ("Slave");
-            } },
-    };
-
-    runCases (std::begin (cases), std::end (cases));
+        menu ("MIDI input port list", midiSettings ([] (MIDI_Setup& m) { m.showPortMenu (midiSetupInputChosen); }), "Test In"),
+        menu ("MIDI output port list", midiSettings ([] (MIDI_Setup& m) { m.showPortMenu (midiSetupOutputChosen); }), "Test Out"),
+        menu ("SysEx buffer size menu", midiSettings ([] (MIDI_Setup& m) { m.showSysExSizeMenu(); }), "SySex Size"),
+        menu ("global setting's value menu", [] (Rig& r)
+              {
+                  r.main().showMidiSettings();
+                  r.click (&r.main().midiSetup->getGlobalsButton());
+                  r.main().midiSetup->getGlobalsPanel()->getControl (3).showValueMenu();   // MIDI CLOCK MODE
+              }, "Slave"),
+    });
 }
 
 // The toolbar's channel menu belongs to the device model, which outlives the
@@ -508,112 +491,85 @@ TEST (ClosedWhileAsking, TheLibrariansMenusDialogsAndQuestionsAnswerNothingOnceI
     const auto one = LibraryTestRecords::record (1, "One"), two = LibraryTestRecords::record (2, "Two");
     namespace Id = LibraryCommandId;
 
-    const Case cases[] =
+    // The library page holding these records, a button of it pressed.
+    const auto press = [] (std::vector<ByteArray> records, int button)
     {
+        return [records, button] (Rig& r) -> LibClass&
+        {
+            auto& page = r.libraryPage (records);
+            page.getList().selectRow (0);
+            page.updateButtons();
+            r.click (&page.getButton (button));
+            return page;
+        };
+    };
+
+    const auto libraryPrompt = [] (Rig& r, int id) { return Rig::pressPromptButton (r.librarian().getLibraryPage()->getPrompt(), id); };
+    const auto presetPage = [] (std::function<void (Plugin_Bank&)> then) { return [then] (Rig& r) { then (r.presetBankPage()); }; };
+
+    runCases ({
         // The LIBRARY page.
-        { "LOAD menu", [] (Rig& r) { r.libraryPage().showLoadMenu(); return r.chooseMenuItem ("From Program Group File"); } },
-        { "library file dialog", [] (Rig& r)
+        menu ("LOAD menu", [] (Rig& r) { r.libraryPage().showLoadMenu(); }, "From Program Group File"),
+        dialog ("library file dialog", [] (Rig& r) { r.libraryPage().loadMenuChosen (LibraryLoadMenu::libraryFile); }, &Rig::libraryFile),
+        dialog ("program group file dialog", [] (Rig& r) { r.libraryPage().loadMenuChosen (LibraryLoadMenu::programGroupFile); },
+                &Rig::groupFile),
+        { "Append Programs?", [one, libraryPrompt] (Rig& r)
             {
-                r.libraryPage().loadMenuChosen (LibraryLoadMenu::libraryFile);
-                return r.replyToDialog (r.libraryFile);
+                r.libraryPage ({ one }).loadMenuChosen (LibraryLoadMenu::firstGroup + 2);
+                return libraryPrompt (r, Id::done);
             } },
-        { "program group file dialog", [] (Rig& r)
+        dialog ("Save the Current Library?'s save dialog", [one, libraryPrompt] (Rig& r)
             {
-                r.libraryPage().loadMenuChosen (LibraryLoadMenu::programGroupFile);
-                return r.replyToDialog (r.groupFile);
-            } },
-        { "Append Programs?", [one] (Rig& r)
-            {
-                auto& page = r.libraryPage ({ one });
-                page.loadMenuChosen (LibraryLoadMenu::firstGroup + 2);
-                return Rig::pressPromptButton (page.getPrompt(), Id::done);
-            } },
-        { "Save the Current Library?'s save dialog", [one] (Rig& r)
-            {
-                auto& page = r.libraryPage ({ one });
-                page.loadMenuChosen (LibraryLoadMenu::firstGroup + 2);
-                Rig::pressPromptButton (page.getPrompt(), Id::no)();
-                Rig::pressPromptButton (page.getPrompt(), Id::done)();
-                MessageLoop::runFor (20);
-                return r.replyToDialog (r.newFile);
-            } },
-        { "SAVE's dialog", [one] (Rig& r)
-            {
-                auto& page = r.libraryPage ({ one });
-                r.click (&page.getButton (LibClass::saveButton));
-                return r.replyToDialog (r.newFile);
-            } },
-        { "SAVE's question before replacing", [one] (Rig& r)
+                r.libraryPage ({ one }).loadMenuChosen (LibraryLoadMenu::firstGroup + 2);
+                libraryPrompt (r, Id::no)();
+                libraryPrompt (r, Id::done)();
+            }, &Rig::newFile),
+        dialog ("SAVE's dialog", [press, one] (Rig& r) { press ({ one }, LibClass::saveButton) (r); }, &Rig::newFile),
+        { "SAVE's question before replacing", [one, libraryPrompt] (Rig& r)
             {
                 auto& page = r.libraryPage ({ one });
                 r.answerDialogsWith (r.typedOver ("p5_l"));
                 r.click (&page.getButton (LibClass::saveButton));
-                return Rig::pressPromptButton (page.getPrompt(), Id::done);
+                return libraryPrompt (r, Id::done);
             } },
-        { "CLEAR ALL's question", [one, two] (Rig& r)
+        { "CLEAR ALL's question", [press, one, two, libraryPrompt] (Rig& r)
             {
-                auto& page = r.libraryPage ({ one, two });
-                r.click (&page.getButton (LibClass::clearAllButton));
-                return Rig::pressPromptButton (page.getPrompt(), Id::no);
+                press ({ one, two }, LibClass::clearAllButton) (r);
+                return libraryPrompt (r, Id::no);
             } },
-        { "CLEAR ALL's save dialog", [one, two] (Rig& r)
+        dialog ("CLEAR ALL's save dialog", [press, one, two, libraryPrompt] (Rig& r)
             {
-                auto& page = r.libraryPage ({ one, two });
-                r.click (&page.getButton (LibClass::clearAllButton));
-                Rig::pressPromptButton (page.getPrompt(), Id::done)();
-                MessageLoop::runFor (20);
-                return r.replyToDialog (r.newFile);
+                press ({ one, two }, LibClass::clearAllButton) (r);
+                libraryPrompt (r, Id::done)();
+            }, &Rig::newFile),
+        menu ("RENAME's category menu", [press, one] (Rig& r)
+            {
+                auto* prompt = press ({ one }, LibClass::renameButton) (r).getPrompt();
+                ASSERT_TRUE (prompt != nullptr && prompt->isCategoryShown());
+                PeerKeys::click (*prompt, prompt->getCategoryBox().getCentre());
+            }, categoryName (6)),
+        { "DELETE's question", [press, one, libraryPrompt] (Rig& r)
+            {
+                press ({ one }, LibClass::deleteButton) (r);
+                return libraryPrompt (r, Id::done);
             } },
-        { "RENAME's category menu", [one] (Rig& r)
+        { "ADD CURRENT's name", [press, libraryPrompt] (Rig& r)
             {
-                auto& page = r.libraryPage ({ one });
-                page.getList().selectRow (0);
-                page.updateButtons();
-                r.click (&page.getButton (LibClass::renameButton));
-                auto* prompt = page.getPrompt();
-                EXPECT_TRUE (prompt != nullptr && prompt->isCategoryShown());
-                if (prompt != nullptr)
-                    PeerKeys::click (*prompt, prompt->getCategoryBox().getCentre());
-                return r.chooseMenuItem (categoryName (6));
-            } },
-        { "DELETE's question", [one] (Rig& r)
-            {
-                auto& page = r.libraryPage ({ one });
-                page.getList().selectRow (0);
-                page.updateButtons();
-                r.click (&page.getButton (LibClass::deleteButton));
-                return Rig::pressPromptButton (page.getPrompt(), Id::done);
-            } },
-        { "ADD CURRENT's name", [] (Rig& r)
-            {
-                auto& page = r.libraryPage();
-                r.click (&page.getButton (LibClass::addCurrentButton));
-                return Rig::pressPromptButton (page.getPrompt(), Id::done);
+                press ({}, LibClass::addCurrentButton) (r);
+                return libraryPrompt (r, Id::done);
             } },
 
         // The PRESET BANK page.
-        { "preset LOAD menu", [] (Rig& r) { r.presetBankPage().showLoadMenu(); return r.chooseMenuItem ("Load Preset Bank File"); } },
-        { "preset SAVE menu", [] (Rig& r) { r.presetBankPage().showSaveMenu(); return r.chooseMenuItem ("Save Preset Bank as"); } },
-        { "preset file dialog", [] (Rig& r)
-            {
-                r.presetBankPage().loadMenuChosen (Plugin_Bank::loadPresetItem);
-                return r.replyToDialog (r.presetFile);
-            } },
-        { "preset bank file dialog", [] (Rig& r)
-            {
-                r.presetBankPage().loadMenuChosen (Plugin_Bank::loadPresetBankItem);
-                return r.replyToDialog (r.bankFile);
-            } },
-        { "preset page's program group dialog", [] (Rig& r)
-            {
-                r.presetBankPage().loadMenuChosen (Plugin_Bank::loadProgramGroupFileItem);
-                return r.replyToDialog (r.groupFile);
-            } },
-        { "preset save dialog", [] (Rig& r)
-            {
-                r.presetBankPage().saveMenuChosen (Plugin_Bank::savePresetItem);
-                return r.replyToDialog (r.newFile);
-            } },
+        menu ("preset LOAD menu", presetPage ([] (Plugin_Bank& p) { p.showLoadMenu(); }), "Load Preset Bank File"),
+        menu ("preset SAVE menu", presetPage ([] (Plugin_Bank& p) { p.showSaveMenu(); }), "Save Preset Bank as"),
+        dialog ("preset file dialog", presetPage ([] (Plugin_Bank& p) { p.loadMenuChosen (Plugin_Bank::loadPresetItem); }),
+                &Rig::presetFile),
+        dialog ("preset bank file dialog", presetPage ([] (Plugin_Bank& p) { p.loadMenuChosen (Plugin_Bank::loadPresetBankItem); }),
+                &Rig::bankFile),
+        dialog ("preset page's program group dialog",
+                presetPage ([] (Plugin_Bank& p) { p.loadMenuChosen (Plugin_Bank::loadProgramGroupFileItem); }), &Rig::groupFile),
+        dialog ("preset save dialog", presetPage ([] (Plugin_Bank& p) { p.saveMenuChosen (Plugin_Bank::savePresetItem); }),
+                &Rig::newFile),
         { "preset bank save's question before replacing", [] (Rig& r)
             {
                 auto& page = r.presetBankPage();
@@ -630,27 +586,23 @@ TEST (ClosedWhileAsking, TheLibrariansMenusDialogsAndQuestionsAnswerNothingOnceI
                 r.click (&page.getButton (Plugin_Bank::renameButton));
                 return Rig::pressPromptButton (page.getPrompt(), Id::done);
             } },
-        { "SET CURRENT's slot menu", [] (Rig& r)
+        menu ("SET CURRENT's slot menu", [] (Rig& r)
             {
                 auto& page = r.presetBankPage();
                 r.click (&page.getButton (Plugin_Bank::setCurrentButton));
                 auto* dialog = page.getSetCurrentDialog();
-                EXPECT_TRUE (dialog != nullptr && dialog->isVisible());
-                if (dialog != nullptr)
-                    PeerKeys::click (*dialog, dialog->getSlotBox().getCentre());
-                return r.chooseMenuItem ("7 ");
-            } },
+                ASSERT_TRUE (dialog != nullptr && dialog->isVisible());
+                PeerKeys::click (*dialog, dialog->getSlotBox().getCentre());
+            }, "7 "),
         { "SET CURRENT's OK", [] (Rig& r)
             {
                 auto& page = r.presetBankPage();
                 r.click (&page.getButton (Plugin_Bank::setCurrentButton));
                 auto* dialog = page.getSetCurrentDialog();
-                juce::Component::SafePointer<LibBut> ok (dialog != nullptr ? &dialog->okButton : nullptr);
-                return Answer ([ok] { if (ok != nullptr) ok->sendClick(); });
+                EXPECT_TRUE (dialog != nullptr);
+                return Rig::pressPromptButton (dialog, Id::done);
             } },
-    };
-
-    runCases (std::begin (cases), std::end (cases));
+    });
 }
 
 //==============================================================================
