@@ -9,8 +9,14 @@ namespace EditorFileSteps
 {
 static void prepare (FileMan& files)
 {
-    if (files.askBeforeReplacing == nullptr)
-        files.askBeforeReplacing = askBeforeReplacing;
+    if (files.askBeforeReplacing != nullptr)
+        return;
+
+    // The function lives in the FileMan it names.
+    files.askBeforeReplacing = [&files] (const juce::File& file, std::function<void (bool)> answer)
+    {
+        askBeforeReplacing (files, file, std::move (answer));
+    };
 }
 
 static Done orNothing (Done done)
@@ -63,15 +69,15 @@ juce::MemoryBlock loadedGroupDumps (const FileMan& files)
     return juce::MemoryBlock (dumps.data(), count * (size_t) SysExPacking::programDumpSize);
 }
 
-void askBeforeReplacing (const juce::File& file, std::function<void (bool)> answer)
+void askBeforeReplacing (FileMan& files, const juce::File& file, std::function<void (bool)> answer)
 {
-    auto options = juce::MessageBoxOptions()
-                       .withIconType (juce::MessageBoxIconType::WarningIcon)
-                       .withTitle ("Replace File")
-                       .withMessage ("\"" + file.getFileName() + "\" already exists. Replace it?")
-                       .withButton ("Replace")
-                       .withButton ("Cancel");
+    auto* question = juce::LookAndFeel::getDefaultLookAndFeel()
+                         .createAlertWindow ("Replace File", "\"" + file.getFileName() + "\" already exists. Replace it?",
+                                             "Replace", "Cancel", {}, juce::MessageBoxIconType::WarningIcon, 2, nullptr);
 
-    juce::AlertWindow::showAsync (options, [answer] (int result) { answer (result == 1); });
+    // "Replace" gives 1, "Cancel" (and a question closed with the FileMan) 0.
+    files.closesWithThis (question);
+    question->enterModalState (true, juce::ModalCallbackFunction::create ([answer] (int result) { answer (result == 1); }),
+                               true);
 }
 }

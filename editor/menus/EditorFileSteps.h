@@ -29,6 +29,7 @@ namespace EditorFileSteps
     // holds, back to back; empty when there were none.
     juce::MemoryBlock loadedGroupDumps (const FileMan& files);
 
-    // Asks whether an existing file may be replaced, without blocking.
-    void askBeforeReplacing (const juce::File& file, std::function<void (bool replace)> answer);
+    // Asks whether an existing file may be replaced, without blocking. The
+    // question closes, unanswered, when the FileMan goes (the editor closes).
+    void askBeforeReplacing (FileMan& files, const juce::File& file, std::function<void (bool replace)> answer);
 }

@@ -250,30 +250,50 @@ static void writePortFile (const juce::StringArray& items)
     writeFileAtomically (MidiCntrState::getPortSettingsFile(), PortSettingsFile::build (items));
 }
 
+// The port file's bytes; anything at its path that cannot be read whole (a
+// folder, a pipe, a file over the cap or one that does not open) is unreadable.
+static CappedRead readPortFile()
+{
+    const auto file = MidiCntrState::getPortSettingsFile();
+
+    if (file.isDirectory())
+    {
+        CappedRead folder;
+        folder.unreadable = true;
+        return folder;
+    }
+
+    return readFileCapped (file, SettingsPaths::maxFileSize);
+}
+
 void MidiCntrState::loadOrSavePortSettings (int mode)
 {
     PortSettingsFile::ensureItems (portSettings);
 
     if (mode != 0)
         writePortSettings();
-    else if (SettingsPaths::isPresent (getPortSettingsFile()))
-        readPortSettings();
     else
-        writePortFile (portSettings);
+        readPortSettings();
 }
 
+// A missing or nearly empty file is written from the list; one that cannot be
+// read is left as it is, and the ports stay at their defaults.
 void MidiCntrState::readPortSettings()
 {
     PortSettingsFile::ensureItems (portSettings);
-    const auto bytes = readWholeFileCapped (getPortSettingsFile(), SettingsPaths::maxFileSize);
+    const auto read = readPortFile();
+    noteFileReadable (getPortSettingsFile(), ! read.unreadable);
 
-    if (bytes.getSize() <= PortSettingsFile::largestRewrittenFile)
+    if (read.unreadable)
+        return;
+
+    if (read.bytes.getSize() <= PortSettingsFile::largestRewrittenFile)
     {
         writePortFile (portSettings);
         return;
     }
 
-    auto parsed = PortSettingsFile::parse (bytes, portSettings);
+    auto parsed = PortSettingsFile::parse (read.bytes, portSettings);
     portSettings = parsed.items;
 
     if (parsed.sysExChunkOption != 0 && midiPorts != nullptr)
@@ -287,5 +307,9 @@ void MidiCntrState::writePortSettings()
     if (midiPorts != nullptr)
         portSettings.set (PortSettingsFile::sysExChunkOption, juce::String (midiPorts->largeSysEx.load()));
 
-    writePortFile (portSettings);
+    const auto unreadable = readPortFile().unreadable;
+    noteFileReadable (getPortSettingsFile(), ! unreadable);
+
+    if (! unreadable)
+        writePortFile (portSettings);
 }

@@ -5,7 +5,17 @@
 #include "librarian/files/SingleProgramFileFormat.h"
 
 FileMan::FileMan() = default;
-FileMan::~FileMan() = default;
+
+FileMan::~FileMan()
+{
+    question.deleteAndZero();
+}
+
+void FileMan::closesWithThis (juce::Component* questionWindow)
+{
+    question.deleteAndZero();
+    question = questionWindow;
+}
 
 static juce::File fileAt (const juce::String& path)
 {
@@ -106,7 +116,13 @@ void FileMan::saveTargetChosen (const juce::File& typed, int kind, Chosen onChos
         return;
     }
 
-    askBeforeReplacing (target, [target, onChosen] (bool replace) { onChosen (replace ? target : juce::File()); });
+    // The answer may come after the owner of this FileMan has gone.
+    juce::WeakReference<FileMan> self (this);
+    askBeforeReplacing (target, [self, target, onChosen] (bool replace)
+    {
+        if (self != nullptr)
+            onChosen (replace ? target : juce::File());
+    });
 }
 
 juce::MemoryBlock FileMan::readFile (const juce::String& path)

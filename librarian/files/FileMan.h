@@ -66,7 +66,12 @@ public:
     std::unique_ptr<DZR_Program> loadedProgram;
 
     // Set by the page that owns the dialog; without it such a file is never replaced.
+    // An answer that comes after this FileMan has gone does nothing.
     ReplaceQuestion askBeforeReplacing;
+
+    // A window the question opened on the desktop: closed, unanswered, when
+    // this FileMan goes, as its file chooser is.
+    void closesWithThis (juce::Component* questionWindow);
 
     // Shows a dialog in place of the platform's (tests answer it themselves):
     // title, starting file, mode, and the function that takes the answer.
@@ -83,6 +88,7 @@ private:
     void openAndRead (int kind, std::function<bool (const juce::String&)> read, std::function<void (bool)> done);
 
     std::unique_ptr<juce::FileChooser> chooser;
+    juce::Component::SafePointer<juce::Component> question;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (FileMan)
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FileMan)

@@ -37,7 +37,10 @@ void LibClass::loadMenuChosen (int id)
     }
     else if (id == LibraryLoadMenu::programGroupFile)
     {
+        // A cancelled dialog leaves no problem behind; a file that gave nothing is told.
+        list.lastProblem = UserFileIO::Problem::none;
         juce::Component::SafePointer<LibClass> safe (this);
+
         list.importProgramGroupFile ([safe] (int pending)
         {
             if (safe == nullptr)
@@ -45,6 +48,8 @@ void LibClass::loadMenuChosen (int id)
 
             if (pending > 0)
                 safe->finishImport();
+            else if (safe->list.lastProblem != UserFileIO::Problem::none)
+                safe->tellProblem (safe->list.lastProblem);
 
             safe->updateButtons();
         });

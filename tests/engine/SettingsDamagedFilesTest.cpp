@@ -153,11 +153,12 @@ TEST_F (DamagedSettingsFiles, GroupStore)
     }
 }
 
+// A port file over the cap, or a folder, is left as it is (PortFileUnreadableTest).
 TEST_F (DamagedSettingsFiles, PortFileTooShortOrMissingIsWrittenAnew)
 {
     const auto defaultFile = "NONE" + t15 + "NONE" + t16 + "NONE" + t17 + "0" + t18;
 
-    for (int size : { missing, 0, 1, 2, oversized })
+    for (int size : { missing, 0, 1, 2 })
     {
         SCOPED_TRACE (size);
         placeFile ("ravozad5plports.dat", size);

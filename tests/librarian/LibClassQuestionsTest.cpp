@@ -210,13 +210,7 @@ TEST (LibClassQuestions, SavingOverAFileTheExtensionLedToAsksFirst)
 TEST (LibClassQuestions, ALibraryFileThatCannotBeReadIsToldAndNothingIsAsked)
 {
     const auto folder = scratchFolder ("unreadableLoads");
-    {
-        // Over the readers' cap without writing 64 MB: a sparse file.
-        juce::FileOutputStream out (folder.getChildFile ("huge.p5_l"));
-        ASSERT_TRUE (out.openedOk());
-        out.setPosition (UserFileIO::maxFileSize);
-        out.writeByte (1);
-    }
+    ASSERT_TRUE (writeOverTheReadersCap (folder.getChildFile ("huge.p5_l")));
     folder.getChildFile ("folder.p5_l").createDirectory();
     writeBytes (folder.getChildFile ("short.p5_l"), juce::MemoryBlock (100, true));
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "engine/programs/ProgramRecord.h"
+#include "librarian/files/UserFileIO.h"
 #include "support/FreshFolder.h"
 
 // Byte blocks compared as byte lists: the framework's own comparison of two
@@ -94,6 +95,18 @@ namespace LibraryTestRecords
         folder.deleteRecursively();
         folder.createDirectory();
         return folder;
+    }
+
+    // A file one byte over the readers' cap, without writing 64 MB: a sparse file.
+    inline bool writeOverTheReadersCap (const juce::File& file)
+    {
+        juce::FileOutputStream out (file);
+
+        if (! out.openedOk())
+            return false;
+
+        out.setPosition (UserFileIO::maxFileSize);
+        return out.writeByte (1);
     }
 
     inline void writeBytes (const juce::File& file, const juce::MemoryBlock& b)
