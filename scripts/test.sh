@@ -6,7 +6,8 @@
 #     shuffled process (any report fails the run);
 #  3. ThreadSanitizer: the engine tests as one shuffled process;
 #  4. the Windows module, cross-built and loaded by a host of our own under Wine.
-# The sanitizer builds leave out the benchmarks and tools, which no test runs.
+# The sanitizer builds leave out the benchmarks and tools (only the normal build
+# tests the snapshot tool).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 

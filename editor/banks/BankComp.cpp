@@ -154,6 +154,13 @@ void BankComp::createPreview()
     addChildComponent (*preview);
     preview->setBounds (420, 40, 705, 132);
     preview->setVisible (true);
+    refreshPreview();
+}
+
+void BankComp::refreshPreview()
+{
+    if (preview != nullptr)
+        preview->refreshAllControls();
 }
 
 //==============================================================================

@@ -31,8 +31,14 @@ public:
     // the wide form's width, and scrolled where they do not fit (BankLayout).
     void layoutPanel (int width, int height);
 
-    // Builds the 0.4-scale preview of the front panel once; later calls do nothing.
+    // Builds the 0.4-scale preview of the front panel once, showing the edit
+    // buffer; later calls do nothing.
     void createPreview();
+
+    // The preview shows the edit buffer as it is now (when it is built): the
+    // owner calls this each time the panel opens, and when the edit buffer is
+    // replaced while it is open.
+    void refreshPreview();
 
     int getPanelCode() const noexcept                   { return panelCode; }
     StsGrid& getGrid() const noexcept                   { return *grid; }

@@ -67,6 +67,7 @@ void MainComp::toggleProgramBanks()
 
     banksPanel->setVisible (true);
     banksPanel->createPreview();
+    banksPanel->refreshPreview();   // edits made while the panel was closed
     banksOpen = true;
     setKeyContext (KeyContextId::programBanks);
     layoutEditor();
@@ -261,8 +262,7 @@ void MainComp::refreshFromEditBuffer()
     editBar->refreshDisplay();
 
     if (banksOpen)
-        if (auto* preview = banksPanel->getPreview())
-            preview->refreshAllControls();
+        banksPanel->refreshPreview();
 }
 
 //==============================================================================

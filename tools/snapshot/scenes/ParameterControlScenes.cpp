@@ -24,6 +24,18 @@ namespace ParameterControlScenes
         std::unique_ptr<StsCont> control;
     };
 
+    // A value the instrument sends: the edit buffer stores it, then the control
+    // shows it with its text, as the front panel's refresh does.
+    void receiveValue (VoxletAudioProcessor& processor, StsCont& control, int value)
+    {
+        auto& device = processor.deviceModel;
+        const auto parameter = control.getParameterIndex();
+        device.programGroup->setEditBufferByte (parameter, value);
+        control.setValueAndText (value, formatParameterValue (device.parameterTable.getDisplayKind (parameter), value));
+    }
+
+    // A pressed button: the value before the press, then the user's press,
+    // which sets the value and holds the button down.
     Snapshot::Maker controlScene (int parameter, int value, float scale = 1.0f, bool pressed = false)
     {
         return [=] (Snapshot::Context& context) -> std::unique_ptr<juce::Component>
@@ -33,11 +45,10 @@ namespace ParameterControlScenes
             auto control = std::make_unique<StsCont> (&processor);
             control->bindToParameter (parameter);
             control->setScale (scale);
-            control->setValueAndText (value, formatParameterValue (processor.deviceModel.parameterTable.getDisplayKind (parameter), value));
+            receiveValue (processor, *control, pressed ? 1 - value : value);
 
             if (pressed)
             {
-                control->setValueAndText (1 - value, {});
                 const auto now = juce::Time::getCurrentTime();
                 control->mouseDown (juce::MouseEvent (juce::Desktop::getInstance().getMainMouseSource(), { 5.0f, 5.0f },
                                                       juce::ModifierKeys::leftButtonModifier, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f,
