@@ -1,3 +1,4 @@
+#include "editor/menus/NamedPrograms.h"
 #include <gtest/gtest.h>
 
 #include "controls/labels/StsLabel.h"
@@ -100,6 +101,10 @@ public:
         MessageLoop::runFor (30);
         catchDialogs();
     }
+
+    // What a toolbar menu and the preset page's SAVE menu name when they open.
+    NamedPrograms named()   { return NamedPrograms::takeFrom (processor->deviceModel); }
+    int hostSlot()          { return processor->getCurrentProgram(); }
 
     ~Rig()
     {
@@ -434,9 +439,9 @@ TEST (ClosedWhileAsking, TheEditorsMenusDialogsAndQuestionsAnswerNothingOnceItHa
         menu ("SEND menu", toolbar ("SEND"), "Current Preset: "),
         menu ("PARAM menu", toolbar ("PARAM"), "Oscillators"),
         menu ("MODEL menu", toolbar ("MODEL"), "Model Dorizar~10"),
-        dialog ("Load Single Program's dialog", [] (Rig& r) { r.main().mainMenuChosen (1); }, &Rig::programFile),
-        dialog ("Save's dialog", [] (Rig& r) { r.main().mainMenuChosen (2); }, &Rig::newFile),
-        replaceQuestion ("Save's question before replacing", "p5_p", [] (Rig& r) { r.main().mainMenuChosen (2); }),
+        dialog ("Load Single Program's dialog", [] (Rig& r) { r.main().mainMenuChosen (1, r.named()); }, &Rig::programFile),
+        dialog ("Save's dialog", [] (Rig& r) { r.main().mainMenuChosen (2, r.named()); }, &Rig::newFile),
+        replaceQuestion ("Save's question before replacing", "p5_p", [] (Rig& r) { r.main().mainMenuChosen (2, r.named()); }),
 
         // The banks panel's menus, its grid's menus and their dialogs.
         menu ("banks FILE menu", banksButton ("FILE"), "Load Program Group To  User 1"),
@@ -568,13 +573,13 @@ TEST (ClosedWhileAsking, TheLibrariansMenusDialogsAndQuestionsAnswerNothingOnceI
                 &Rig::bankFile),
         dialog ("preset page's program group dialog",
                 presetPage ([] (Plugin_Bank& p) { p.loadMenuChosen (Plugin_Bank::loadProgramGroupFileItem); }), &Rig::groupFile),
-        dialog ("preset save dialog", presetPage ([] (Plugin_Bank& p) { p.saveMenuChosen (Plugin_Bank::savePresetItem); }),
+        dialog ("preset save dialog", [] (Rig& r) { r.presetBankPage().saveMenuChosen (Plugin_Bank::savePresetItem, r.hostSlot()); },
                 &Rig::newFile),
         { "preset bank save's question before replacing", [] (Rig& r)
             {
                 auto& page = r.presetBankPage();
                 r.answerDialogsWith (r.typedOver ("fxb"));
-                page.saveMenuChosen (Plugin_Bank::savePresetBankItem);
+                page.saveMenuChosen (Plugin_Bank::savePresetBankItem, r.hostSlot());
                 MessageLoop::runFor (20);
                 return Rig::pressPromptButton (page.getPrompt(), Id::done);
             } },
@@ -629,7 +634,7 @@ TEST (ClosedWhileAsking, ADialogAnsweredAfterTheLibrarianWindowClosedStillSaves)
           },
           [] (Rig& r) { return r.main().librarianWindow->getContent().getLibraryPage()->getList().buildLibraryImage(); } },
         { "preset bank save",
-          [] (Rig& r) { r.presetBankPage().saveMenuChosen (Plugin_Bank::savePresetBankItem); },
+          [] (Rig& r) { r.presetBankPage().saveMenuChosen (Plugin_Bank::savePresetBankItem, r.hostSlot()); },
           [] (Rig& r) { return PresetFileFormat::bankImage (r.main().owner); } },
     };
 

@@ -5,6 +5,7 @@
 #include "editor/banks/BankComp.h"
 #include "editor/globals/Global_Container.h"
 #include "editor/settings/MIDI_Setup.h"
+#include "editor/editbar/LCD_Comp.h"
 #include "editor/transfer/WriteSnd.h"
 
 // The controls of each panel the editor opens, and whether the user can see
