@@ -5,6 +5,7 @@
 #include "editor/editbar/EditBar.h"
 #include "engine/files/PreferencesLayout.h"
 #include "engine/processor/VoxletAudioProcessor.h"
+#include "tests/support/SettingsFolder.h"
 
 // The edit bar's display texts from the edit buffer, its envelope graphs from
 // the envelope bytes, and where the model badge goes.
@@ -29,6 +30,8 @@ struct EditBarTest : ::testing::Test
 
     MidiCntrState& device() { return processor.deviceModel; }
 
+    // Each test from the default preferences (another may have saved a model).
+    const bool settingsCleared = [] { TestSettings::clear(); return true; }();
     VoxletAudioProcessor processor;
 };
 

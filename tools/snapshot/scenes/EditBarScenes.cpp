@@ -65,7 +65,6 @@ namespace EditBarScenes
         { "editbar_1000_dorizar10_envelopes", editBarScene (1000, 1, true) },
         { "editbar_454_envelopes", editBarScene (454, 0, true) },
         { "editbar_454_dorizar10", editBarScene (454, 1, false) },
-        { "editbar_454_dorizar10_envelopes", editBarScene (454, 1, true) },
         { "editbar_640_dorizar10_envelopes", editBarScene (640, 1, true) },
         { "editbar_800_dorizar10_envelopes", editBarScene (800, 1, true) },
         { "editbar_2426_dorizar10", editBarScene (2426, 1, false) },

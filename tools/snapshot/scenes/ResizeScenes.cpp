@@ -58,12 +58,17 @@ namespace ResizeScenes
         main.finder->keyPressed (juce::KeyPress ('s', juce::ModifierKeys::altModifier, 's'));
     }
 
-    const struct { const char* name; Opener open; } openers[] = {
-        { "progress", receiveUnderWay },
-        { "about", [] (MainComp& m) { m.toggleAbout(); } },
-        { "finder", openFinder },
-        { "envelopes", showEnvelopes },
-        { "midi", [] (MainComp& m) { m.showMidiSettings(); } },
+    // Each box at the sizes where it shows something no other scene does: the
+    // progress box covers the banks panel (the front panel's zoom does not
+    // show), the envelopes lie below the smallest window, and the MIDI
+    // settings at the editor's sizes are the editor_*_midi scenes.
+    const struct { const char* name; Opener open; std::vector<const char*> cases; } openers[] = {
+        { "progress", receiveUnderWay, { "1000x644", "1000x644_to_454x298", "1000x644_to_454x644", "1000x644_to_2426x644" } },
+        { "about", [] (MainComp& m) { m.toggleAbout(); }, {} },
+        { "finder", openFinder, {} },
+        { "envelopes", showEnvelopes, { "1000x644", "1000x644_scale_05", "1000x644_scale_038", "1000x644_to_454x644",
+                                        "1000x644_to_2426x644" } },
+        { "midi", [] (MainComp& m) { m.showMidiSettings(); }, { "1000x644_scale_038", "1000x644_to_2426x644", "454x298_scale_038" } },
     };
 
     const Size defaultSize { 1000, 644 }, smallest { 454, 298 }, narrowest { 454, 644 }, widest { 2426, 644 };
@@ -84,8 +89,10 @@ namespace ResizeScenes
     {
         for (const auto& opener : openers)
             for (const auto& c : cases)
-                Snapshot::Registrar (juce::String ("resized_") + opener.name + "_" + c.name,
-                                     resizedScene (c.openedAt, c.shownAt, c.scale, opener.open));
+                if (opener.cases.empty() || std::find_if (opener.cases.begin(), opener.cases.end(),
+                                                          [&] (const char* n) { return juce::String (n) == c.name; }) != opener.cases.end())
+                    Snapshot::Registrar (juce::String ("resized_") + opener.name + "_" + c.name,
+                                         resizedScene (c.openedAt, c.shownAt, c.scale, opener.open));
 
         return true;
     }();
