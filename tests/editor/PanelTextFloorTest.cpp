@@ -90,7 +90,7 @@ TEST (PanelTextFloor, SmallestTextAtEachScale)
     {
         const auto all = panel_text_floor_test::drawnBy (c.scale, PanelArt::paintPanelCaptions);
         const auto numbers = panel_text_floor_test::drawnBy (c.scale, PanelArt::paintPanelLines);
-        EXPECT_GT (all.glyphs, 450) << c.scale;
+        EXPECT_GT (all.glyphs, 430) << c.scale;     // fewer where second lines are left out
         EXPECT_GT (numbers.glyphs, 60) << c.scale;
         EXPECT_FLOAT_EQ (all.smallest, c.labels) << c.scale;
         EXPECT_FLOAT_EQ (numbers.smallest, c.numbers) << c.scale;
@@ -134,7 +134,7 @@ TEST (PanelTextFloor, GlobalLabelsStayBetweenTheSectionsAboveAndTheButtons)
 
     const Case cases[] =
     {
-        { 1.0f, 0 }, { 0.7f, 0 }, { 0.6f, 0 }, { 0.5f, 1 }, { 0.45f, 5 }, { 0.4f, 8 }, { 0.38f, 10 },
+        { 1.0f, 0 }, { 0.7f, 0 }, { 0.6f, 0 }, { 0.5f, 0 }, { 0.45f, 4 }, { 0.4f, 7 }, { 0.38f, 8 },
     };
 
     for (const auto& c : cases)

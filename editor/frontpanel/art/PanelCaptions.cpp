@@ -50,7 +50,7 @@ namespace
     // The labels then lie between the outlines above (to 215) and the buttons'
     // frames (from 245); where that is too little, the buttons' tops come down.
     constexpr Rect labelBand { 548, 216, 819, 29 };
-    constexpr int mostButtonsDrop = 8;
+    constexpr int mostButtonsDrop = 10;
 
     constexpr Box captions[] =
     {
@@ -119,7 +119,7 @@ namespace
 
     constexpr float titleHeight = 11.0f;
     constexpr float noTallest = std::numeric_limits<float>::max();
-    constexpr float anyDistance = 1000.0f, titleRise = 3.5f, titleFall = 2.0f;
+    constexpr float anyDistance = 1000.0f, titleRise = 3.5f, titleFall = 0.0f;
 
     // Inside an outline, within its stroke (2 x s thick, centred on the
     // outline), corners rounded alike.
@@ -142,7 +142,7 @@ namespace
     // The gap behind a title reaches past its ink, clear of the line's ends
     // and of the line of the outline above where the title reaches it; a
     // title drawn larger than the design's height at a small scale is wider
-    // than the gap behind it: the gap also widens around its centre.
+    // than the gap behind it: the gap then follows the title.
     juce::Rectangle<float> widenedForTitle (juce::Rectangle<float> gap, float s, const Layout& layout)
     {
         for (size_t i = 0; i < layout.titles.size(); ++i)
@@ -156,8 +156,9 @@ namespace
             if (Scaled::legibleTextHeight (titleHeight, s) <= titleHeight * s)
                 return clearOfEnds;
 
+            // Raised, around the title where it stands.
             const auto width = ink.getWidth() + 6.0f * s + 2.0f;
-            return clearOfEnds.getUnion (gap.withSizeKeepingCentre (juce::jmax (gap.getWidth(), width), gap.getHeight()));
+            return ink.expanded (s + 1.5f, 1.25f).getUnion (gap.withX (ink.getCentreX() - width / 2.0f).withWidth (width));
         }
 
         return gap;
@@ -171,6 +172,20 @@ namespace
             g.drawRoundedRectangle (scaled (r, s), 10.0f * s, 2.0f * s);
 
         g.setColour (background);
+
+        // Open behind a caption that sits on a section's lower line.
+        for (auto i = layout.titles.size(); i < layout.texts.size(); ++i)
+        {
+            const auto ink = PanelText::inkOf (layout.texts[i]);
+
+            for (const auto& r : sectionOutlines)
+            {
+                const auto line = scaled (r, s);
+
+                if (ink.expanded (0.0f, 1.25f).intersects (line.withTop (line.getBottom() - s).withHeight (2.0f * s)))
+                    g.fillRect (ink.expanded (s + 1.5f, 1.25f));
+            }
+        }
 
         for (size_t i = 0; i < std::size (titleGaps); ++i)
         {
@@ -293,6 +308,7 @@ namespace
             box.mayFall = box.growsUp ? 0.0f : anyDistance;
             box.mayRise = box.growsUp ? 0.0f : box.align != PanelText::Align::centred ? 10.0f
                                              : box.y == 101 || box.y == 197 ? 3.0f : 1.0f;
+            box.mayCrossLowerLine = box.y == 101 || box.y == 197;
         }
 
         // Inside the outlines, clear of their strokes.
@@ -314,6 +330,7 @@ namespace
         {
             box.mayRise = titleRise;
             box.mayFall = titleFall;
+            box.shiftsFirst = true;
         }
 
         const auto captionsClearOf = [&] (const std::vector<Box>& titleBoxes)
@@ -343,6 +360,7 @@ namespace
             raisedTitles[programmerTitle] = programmerTitleAside;
             raisedTitles[programmerTitle].mayRise = titleRise;
             raisedTitles[programmerTitle].mayFall = titleFall;
+            raisedTitles[programmerTitle].shiftsFirst = true;
 
             const auto raisedSmall = captionsClearOf (raisedTitles);
 
@@ -405,6 +423,11 @@ namespace
         aroundCaptions.insert (aroundCaptions.end(), labels.begin(), labels.end());
         const auto finalSmall = PanelText::placeAll (smallTexts, s, 9.0f, bold, aroundCaptions, sections, noTallest,
                                                      PanelCovers::areasAt (s, layout.buttonsDrop));
+
+        // And the titles clear of a caption that found no other way.
+        placedSoFar = finalSmall;
+        placedSoFar.insert (placedSoFar.end(), labels.begin(), labels.end());
+        layout.texts = PanelText::placeAll (layout.titles, s, titleHeight, bold, placedSoFar, {}, noTallest, covers);
 
         layout.texts.insert (layout.texts.end(), finalSmall.begin(), finalSmall.end());
         layout.texts.insert (layout.texts.end(), labels.begin(), labels.end());

@@ -79,9 +79,10 @@ namespace
 
 juce::Rectangle<float> PanelText::Room::inkArea() const
 {
-    // Beyond an edge, a pixel a quarter covered counts as covered.
-    const auto from = [] (float edge) { return std::floor (edge + 0.75f) + 0.5f; };
-    const auto to = [] (float edge) { return std::floor (edge + 0.25f) - 0.5f; };
+    // Beyond an edge, a pixel a quarter covered counts as covered (a fifth,
+    // to be safe of the rounding of its shading).
+    const auto from = [] (float edge) { return std::floor (edge + 0.8f) + 0.5f; };
+    const auto to = [] (float edge) { return std::floor (edge + 0.2f) - 0.5f; };
     return juce::Rectangle<float>::leftTopRightBottom (from (area.getX()), from (area.getY()), to (area.getRight()), to (area.getBottom()));
 }
 
@@ -90,10 +91,11 @@ bool PanelText::Room::contains (juce::Rectangle<float> ink) const
     if (! inkArea().contains (ink))
         return false;
 
-    // In a corner, within its rounding, a pixel and a quarter in.
+    // In a corner, within its rounding, two pixels in (the shading of a
+    // curve reaches further into a pixel's square).
     const auto r = std::min ({ corner, area.getWidth() / 2.0f, area.getHeight() / 2.0f });
 
-    if (r <= 1.25f)
+    if (r <= 2.0f)
         return true;
 
     const auto inner = area.reduced (r);
@@ -102,7 +104,7 @@ bool PanelText::Room::contains (juce::Rectangle<float> ink) const
     {
         const auto nearest = inner.getConstrainedPoint (p);
 
-        if (nearest.x != p.x && nearest.y != p.y && p.getDistanceFrom (nearest) > r - 1.25f)
+        if (nearest.x != p.x && nearest.y != p.y && p.getDistanceFrom (nearest) > r - 2.0f)
             return false;
     }
 
@@ -164,8 +166,8 @@ bool PanelText::touchesCover (juce::Rectangle<float> ink, const std::vector<juce
     if (ink.isEmpty())
         return false;
 
-    // The pixels a cover covers by a quarter or more.
-    const auto covered = [] (float from, float to) { return juce::Range<int> ((int) std::floor (from + 0.25f), (int) std::floor (to + 0.75f)); };
+    // The pixels a cover covers by a quarter or more (a fifth, to be safe).
+    const auto covered = [] (float from, float to) { return juce::Range<int> ((int) std::floor (from + 0.2f), (int) std::floor (to + 0.8f)); };
     const auto x = pixelsNear (ink.getX(), ink.getRight()), y = pixelsNear (ink.getY(), ink.getBottom());
 
     return std::any_of (covers.begin(), covers.end(), [&] (auto c)
@@ -285,12 +287,26 @@ std::vector<PanelText::Placed> PanelText::placeAll (const std::vector<Box>& boxe
     {
         return inside[i] != nullptr && (ink.getY() < inside[i]->inkArea().getY() || ink.getBottom() > inside[i]->inkArea().getBottom());
     };
+    const auto runsIntoOthers = [&] (juce::Rectangle<float> ink)
+    {
+        return std::any_of (otherInks.begin(), otherInks.end(), [&] (auto o) { return runTogether (ink, o); });
+    };
+
+    // A move never brings a text onto a cover or another text it is clear of.
+    const auto newlyBlocked = [&] (juce::Rectangle<float> from, juce::Rectangle<float> to)
+    {
+        for (const auto& c : covers)
+            if (touchesCover (to, { c }) && ! touchesCover (from, { c }))
+                return true;
+
+        return std::any_of (otherInks.begin(), otherInks.end(), [&] (auto o) { return runTogether (to, o) && ! runTogether (from, o); });
+    };
     const auto canMove = [&] (size_t i, float by, bool outSideways = false)
     {
         const auto moved = inks[i].translated (0.0f, by);
         return std::abs (choices[i].dy + by) <= maxShift && ! (outSideways ? leavesUpOrDown (i, moved) : leaves (i, moved))
             && (by < 0.0f ? choices[i].dy + by >= -boxes[i].mayRise : choices[i].dy + by <= boxes[i].mayFall)
-            && ! (touchesCover (moved, covers) && ! touchesCover (inks[i], covers));
+            && ! newlyBlocked (inks[i], moved);
     };
     const auto move = [&] (size_t i, float by)
     {
@@ -298,13 +314,20 @@ std::vector<PanelText::Placed> PanelText::placeAll (const std::vector<Box>& boxe
         update (i);
     };
     constexpr float step = 0.5f;
-    const auto maxSideways = height;
 
+    // Sideways a text moves its height, or within its box where that is wider.
+    const auto maxSideways = [&] (size_t i)
+    {
+        return std::max (height, ((float) scaledBox (boxes[i], scale).getWidth() - inks[i].getWidth()) / 2.0f);
+    };
+    const auto away = [&] (size_t i, juce::Rectangle<float> other)
+    {
+        return inks[i].getCentreX() < other.getCentreX() ? -step : step;
+    };
     const auto canShift = [&] (size_t i, float by)
     {
         const auto moved = inks[i].translated (by, 0.0f);
-        return std::abs (choices[i].dx + by) <= maxSideways && ! leaves (i, moved)
-            && ! (touchesCover (moved, covers) && ! touchesCover (inks[i], covers));
+        return std::abs (choices[i].dx + by) <= maxSideways (i) && ! leaves (i, moved) && ! newlyBlocked (inks[i], moved);
     };
     const auto shift = [&] (size_t i, float by)
     {
@@ -369,7 +392,7 @@ std::vector<PanelText::Placed> PanelText::placeAll (const std::vector<Box>& boxe
                 const auto by = inks[i].getX() < room.getX() ? step : inks[i].getRight() > room.getRight() ? -step
                               : inks[i].getCentreX() < room.getCentreX() ? step : -step;
 
-                if (inks[i].getWidth() > room.getWidth() || std::abs (choices[i].dx + by) > maxSideways)
+                if (inks[i].getWidth() > room.getWidth() || std::abs (choices[i].dx + by) > maxSideways (i))
                     break;
 
                 shift (i, by);
@@ -398,11 +421,13 @@ std::vector<PanelText::Placed> PanelText::placeAll (const std::vector<Box>& boxe
 
                 for (int n = 0; n < 100 && runTogether (inks[i], otherInks[k]); ++n)
                 {
-                    if (below && canMove (i, step))
+                    if (boxes[i].shiftsFirst && canShift (i, away (i, otherInks[k])))
+                        shift (i, away (i, otherInks[k]));
+                    else if (below && canMove (i, step))
                         move (i, step);
                     else if (above && canMove (i, -step))
                         move (i, -step);
-                    else if (! narrow (i))
+                    else if (! narrow (i) && ! (canShift (i, away (i, otherInks[k])) && (shift (i, away (i, otherInks[k])), true)))
                         break;
                 }
             }
@@ -464,6 +489,75 @@ std::vector<PanelText::Placed> PanelText::placeAll (const std::vector<Box>& boxe
                 }
             }
         }
+    }
+
+    // A text that still runs into something takes the nearest free place
+    // within the distances it may move, sideways and up or down together.
+    const auto free = [&] (size_t i, juce::Rectangle<float> ink)
+    {
+        if (leaves (i, ink) || touchesCover (ink, covers) || runsIntoOthers (ink))
+            return false;
+
+        for (size_t j = 0; j < inks.size(); ++j)
+            if (j != i && runTogether (ink, inks[j]))
+                return false;
+
+        return true;
+    };
+
+    const auto nearestFree = [&] (size_t i, auto&& isFree)
+    {
+        const auto across = maxSideways (i);
+        const auto upTo = std::min (maxShift, boxes[i].mayRise + choices[i].dy);
+        const auto downTo = std::min (maxShift, boxes[i].mayFall - choices[i].dy);
+        auto best = std::numeric_limits<float>::max();
+        juce::Point<float> by;
+
+        for (auto dy = -upTo; dy <= downTo; dy += step)
+            for (auto dx = -across - choices[i].dx; dx <= across - choices[i].dx; dx += step)
+                if (std::abs (dx) + std::abs (dy) < best && isFree (inks[i].translated (dx, dy)))
+                {
+                    best = std::abs (dx) + std::abs (dy);
+                    by = { dx, dy };
+                }
+
+        if (best == std::numeric_limits<float>::max())
+            return false;
+
+        choices[i].dx += by.x;
+        choices[i].dy += by.y;
+        update (i);
+        return true;
+    };
+
+    for (size_t i = 0; i < boxes.size(); ++i)
+    {
+        const auto isFree = [&] (juce::Rectangle<float> ink) { return free (i, ink); };
+
+        while (placed[i].text.isNotEmpty() && ! free (i, inks[i]) && ! nearestFree (i, isFree) && narrow (i)) {}
+
+        if (placed[i].text.isEmpty() || free (i, inks[i]))
+            continue;
+
+        // Else, a caption right above its section's lower line may sit on it,
+        // the line open behind it.
+        if (! boxes[i].mayCrossLowerLine || inside[i] == nullptr)
+            continue;
+
+        const Room onLine (inside[i]->outline, inside[i]->area.withBottom (inside[i]->outline.getBottom() + height), inside[i]->corner);
+        const auto freeOnLine = [&] (juce::Rectangle<float> ink)
+        {
+            if (! onLine.contains (ink) || touchesCover (ink, covers) || runsIntoOthers (ink))
+                return false;
+
+            for (size_t j = 0; j < inks.size(); ++j)
+                if (j != i && runTogether (ink, inks[j]))
+                    return false;
+
+            return true;
+        };
+
+        nearestFree (i, freeOnLine);
     }
 
     return placed;
