@@ -14,7 +14,6 @@
 #include "support/GlyphHeights.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 // What the front panel's art writes at each scale the editor allows, down to
@@ -242,7 +241,8 @@ namespace panel_text_floor_test
     // pixel it covers, and how far a text's ink keeps from what it covers.
     struct Layer
     {
-        Layer (const char* name, const juce::Image& image, float clearance, std::function<float (juce::PixelARGB)> coverageOf)
+        template <typename CoverageOf>
+        Layer (const char* name, const juce::Image& image, float clearance, CoverageOf&& coverageOf)
             : what (name), width (image.getWidth()), height (image.getHeight()), keepsApart (clearance)
         {
             const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <mutex>
 #include <set>
 
 namespace
@@ -151,7 +152,7 @@ namespace
                 continue;
 
             const auto ink = PanelText::inkOf (layout.texts[i]);
-            const auto clearOfEnds = gap.getUnion (ink.expanded (s + 1.5f, 1.25f));
+            const auto clearOfEnds = gap.getUnion (ink.expanded (1.5f, 1.25f));
 
             if (Scaled::legibleTextHeight (titleHeight, s) <= titleHeight * s)
                 return clearOfEnds;
@@ -293,7 +294,7 @@ namespace
         }
     }
 
-    Layout layoutAt (float s)
+    Layout layOut (float s)
     {
         // The programmer numbers share the captions' font and rows.
         auto smallTexts = listOf (captions);
@@ -330,7 +331,6 @@ namespace
         {
             box.mayRise = titleRise;
             box.mayFall = titleFall;
-            box.shiftsFirst = true;
         }
 
         const auto captionsClearOf = [&] (const std::vector<Box>& titleBoxes)
@@ -360,7 +360,6 @@ namespace
             raisedTitles[programmerTitle] = programmerTitleAside;
             raisedTitles[programmerTitle].mayRise = titleRise;
             raisedTitles[programmerTitle].mayFall = titleFall;
-            raisedTitles[programmerTitle].shiftsFirst = true;
 
             const auto raisedSmall = captionsClearOf (raisedTitles);
 
@@ -432,6 +431,28 @@ namespace
         layout.texts.insert (layout.texts.end(), finalSmall.begin(), finalSmall.end());
         layout.texts.insert (layout.texts.end(), labels.begin(), labels.end());
         return layout;
+    }
+}
+
+namespace
+{
+    // The painters and the numbers ask for one scale's layout several times
+    // in a row: the last one is kept.
+    Layout layoutAt (float s)
+    {
+        static std::mutex lock;
+        static float lastScale = 0.0f;
+        static Layout last;
+
+        const std::lock_guard<std::mutex> guard (lock);
+
+        if (s != lastScale)
+        {
+            last = layOut (s);
+            lastScale = s;
+        }
+
+        return last;
     }
 }
 

@@ -421,9 +421,7 @@ std::vector<PanelText::Placed> PanelText::placeAll (const std::vector<Box>& boxe
 
                 for (int n = 0; n < 100 && runTogether (inks[i], otherInks[k]); ++n)
                 {
-                    if (boxes[i].shiftsFirst && canShift (i, away (i, otherInks[k])))
-                        shift (i, away (i, otherInks[k]));
-                    else if (below && canMove (i, step))
+                    if (below && canMove (i, step))
                         move (i, step);
                     else if (above && canMove (i, -step))
                         move (i, -step);

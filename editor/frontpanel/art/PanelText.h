@@ -24,7 +24,6 @@ namespace PanelText
         bool growsUp = false;         // raised, it keeps its lower edge (above its control), else its upper
         float mayRise = 1.0f;         // pixels it may move up to clear another text
         float mayFall = 1000.0f;      // pixels it may move down
-        bool shiftsFirst = false;     // clears another text sideways before up or down
         bool mayCrossLowerLine = false; // may sit on its section's lower line where nothing else leaves it room
     };
 
