@@ -201,7 +201,8 @@ TEST (PanelTextFloor, CaptionsOfOneKindShareOneHeightAndAllAreThere)
 
         // Only second lines may be left out: below 0.7 "SOURCE AMOUNT" and
         // "SOURCE MIX", whose row the captions beside their knobs' values then
-        // take, and at the smallest scale "SELECT" (twice) and "PROGRAM SELECT".
+        // take, and below 0.5 "SELECT" (twice) and "PROGRAM SELECT", for which
+        // no row is left between the programmer's buttons and its lower line.
         for (size_t i = 0; i < texts.size(); ++i)
         {
             EXPECT_FALSE (texts[i].text.contains ("...")) << scale;
@@ -211,7 +212,7 @@ TEST (PanelTextFloor, CaptionsOfOneKindShareOneHeightAndAllAreThere)
 
             const auto designed = full[i].text;
             const auto mayBeLeftOut = scale < 0.7f && (designed == "SOURCE AMOUNT" || designed == "SOURCE MIX"
-                                                       || (scale < 0.4f && (designed == "SELECT" || designed == "PROGRAM SELECT")));
+                                                       || (scale < 0.5f && (designed == "SELECT" || designed == "PROGRAM SELECT")));
             EXPECT_TRUE (mayBeLeftOut) << designed << " at " << scale;
         }
     }
