@@ -437,22 +437,39 @@ namespace
 namespace
 {
     // The painters and the numbers ask for one scale's layout several times
-    // in a row: the last one is kept.
-    Layout layoutAt (float s)
+    // in a row: the last one is kept, until the framework's shutdown (its
+    // texts hold the fonts, which go then).
+    class LastLayout : public juce::DeletedAtShutdown
     {
-        static std::mutex lock;
-        static float lastScale = 0.0f;
-        static Layout last;
+    public:
+        ~LastLayout() override { clearSingletonInstance(); }
 
-        const std::lock_guard<std::mutex> guard (lock);
+        JUCE_DECLARE_SINGLETON (LastLayout, false)
 
-        if (s != lastScale)
+        Layout at (float s)
         {
-            last = layOut (s);
-            lastScale = s;
+            const std::lock_guard<std::mutex> guard (lock);
+
+            if (s != scale)
+            {
+                layout = layOut (s);
+                scale = s;
+            }
+
+            return layout;
         }
 
-        return last;
+    private:
+        std::mutex lock;
+        float scale = 0.0f;
+        Layout layout;
+    };
+
+    JUCE_IMPLEMENT_SINGLETON (LastLayout)
+
+    Layout layoutAt (float s)
+    {
+        return LastLayout::getInstance()->at (s);
     }
 }
 
