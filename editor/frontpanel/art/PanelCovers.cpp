@@ -77,12 +77,7 @@ namespace
     // (16, 10) of the picture) at x (width - 50) / 2, whose disc (the ticks
     // around it aside) lies in (11, 16) - (44, 48); over it the knob, a 56 x 56
     // film frame at (14, 10) with the knob in (7, 7) - (37, 37).
-    struct KnobPicture
-    {
-        juce::Rectangle<float> face;
-    };
-
-    KnobPicture knobPictureIn (juce::Rectangle<int> control, int unscaledWidth, float s)
+    juce::Rectangle<float> knobFaceIn (juce::Rectangle<int> control, int unscaledWidth, float s)
     {
         const auto discScale = (float) Scaled::px (s, 50.0f) / 50.0f;
         const auto discX = (float) Scaled::px (s, (float) ((unscaledWidth - 50) / 2));
@@ -91,7 +86,7 @@ namespace
         const auto knobScale = (float) Scaled::px (s, 56.0f) / 56.0f;
         const auto knob = juce::Rectangle<float>::leftTopRightBottom (7.0f, 7.0f, 37.0f, 37.0f) * knobScale
                               + juce::Point<float> ((float) Scaled::px (s, 14.0f), (float) Scaled::px (s, 10.0f));
-        return { disc.getUnion (knob).expanded (0.5f) + control.getPosition().toFloat() };
+        return disc.getUnion (knob).expanded (0.5f) + control.getPosition().toFloat();
     }
 
     // A button's picture with its frame, which shades its right and lower edges.
@@ -114,7 +109,7 @@ std::vector<juce::Rectangle<float>> PanelCovers::areasAt (float s, int buttonsDr
             continue;
 
         const auto bounds = scaledBase (c, s);
-        areas.push_back (knobPictureIn (bounds, c.base.getWidth(), s).face);
+        areas.push_back (knobFaceIn (bounds, c.base.getWidth(), s));
         areas.push_back (StsCont::valueBacking (c.widestValue, s, c.base.getWidth(), bounds.getHeight()) + bounds.getPosition().toFloat());
     }
 

@@ -425,7 +425,11 @@ std::vector<PanelText::Placed> PanelText::placeAll (const std::vector<Box>& boxe
                         move (i, step);
                     else if (above && canMove (i, -step))
                         move (i, -step);
-                    else if (! narrow (i) && ! (canShift (i, away (i, otherInks[k])) && (shift (i, away (i, otherInks[k])), true)))
+                    else if (narrow (i))
+                        continue;
+                    else if (canShift (i, away (i, otherInks[k])))
+                        shift (i, away (i, otherInks[k]));
+                    else
                         break;
                 }
             }
@@ -506,8 +510,8 @@ std::vector<PanelText::Placed> PanelText::placeAll (const std::vector<Box>& boxe
     const auto nearestFree = [&] (size_t i, auto&& isFree)
     {
         const auto across = maxSideways (i);
-        const auto upTo = std::min (maxShift, boxes[i].mayRise + choices[i].dy);
-        const auto downTo = std::min (maxShift, boxes[i].mayFall - choices[i].dy);
+        const auto upTo = std::min (maxShift, boxes[i].mayRise) + choices[i].dy;
+        const auto downTo = std::min (maxShift, boxes[i].mayFall) - choices[i].dy;
         auto best = std::numeric_limits<float>::max();
         juce::Point<float> by;
 
