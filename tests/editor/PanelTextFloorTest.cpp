@@ -14,6 +14,7 @@
 #include "support/GlyphHeights.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 // What the front panel's art writes at each scale the editor allows, down to
@@ -242,36 +243,26 @@ namespace panel_text_floor_test
     // pixel it covers, and how far a text's ink keeps from what it covers.
     struct Layer
     {
-        template <typename CoverageOf>
-        Layer (const char* name, const juce::Image& image, float clearance, CoverageOf&& coverageOf)
-            : what (name), width (image.getWidth()), height (image.getHeight()), keepsApart (clearance)
-        {
-            const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
-
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    covered.push_back (coverageOf (*reinterpret_cast<const juce::PixelARGB*> (pixels.getPixelPointer (x, y))) >= 0.25f);
-        }
-
         // The first pixel near the ink that is covered by a quarter or more, or none.
         std::optional<juce::Point<int>> coveredNear (juce::Rectangle<float> ink) const
         {
             const auto area = ink.expanded (keepsApart);
-            const auto x0 = std::max (0, (int) std::floor (area.getX())), x1 = std::min (width, (int) std::ceil (area.getRight()));
-            const auto y0 = std::max (0, (int) std::floor (area.getY())), y1 = std::min (height, (int) std::ceil (area.getBottom()));
+            const auto x0 = std::max (0, (int) std::floor (area.getX())), x1 = std::min (image.getWidth(), (int) std::ceil (area.getRight()));
+            const auto y0 = std::max (0, (int) std::floor (area.getY())), y1 = std::min (image.getHeight(), (int) std::ceil (area.getBottom()));
+            const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
 
             for (int y = y0; y < y1; ++y)
                 for (int x = x0; x < x1; ++x)
-                    if (covered[(size_t) (y * width + x)])
+                    if (coverageOf (pixels.getPixelColour (x, y)) >= 0.25f)
                         return juce::Point<int> (x, y);
 
             return {};
         }
 
         const char* what;
-        int width, height;
+        juce::Image image;
         float keepsApart;
-        std::vector<bool> covered;
+        std::function<float (juce::Colour)> coverageOf;
     };
 
     // The panel as the editor shows it: its controls over the art, each knob
@@ -303,7 +294,7 @@ namespace panel_text_floor_test
             return { juce::Image::ARGB, (int) (1764 * s) + 1, (int) (330 * s) + 1, true };
         }
 
-        static float alphaOf (juce::PixelARGB p)    { return (float) p.getAlpha() / 255.0f; }
+        static float alphaOf (juce::Colour c)    { return c.getFloatAlpha(); }
 
         // The section outlines (open behind the titles) and the divider lines,
         // read off the art drawn without its texts; a text keeps half a pixel
@@ -318,7 +309,7 @@ namespace panel_text_floor_test
 
             const auto background = (float) image.getPixelAt (0, 0).getRed();
             const auto outline = (float) 0xbb;
-            return { "frame line", image, 0.5f, [=] (juce::PixelARGB p) { return ((float) p.getRed() - background) / (outline - background); } };
+            return { "frame line", image, 0.5f, [=] (juce::Colour c) { return ((float) c.getRed() - background) / (outline - background); } };
         }
 
         // The waveform symbols, the programmer's buttons and the frames around
