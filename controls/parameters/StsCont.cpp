@@ -233,23 +233,36 @@ void StsCont::paint (juce::Graphics& g)
 void StsCont::paintKnob (juce::Graphics& g)
 {
     owner->deviceModel.sharedImages.drawKnob (g, unscaledWidth, knobFrame, knobIconKind, scale);
-    g.setColour (juce::Colour (0xffcccccc));
-    const auto height = Scaled::legibleTextHeight (valueTextHeight, scale);
-    g.setFont (Fonts::arial (height));
-    const juce::Rectangle<int> box (0, Scaled::px (scale, 46.0f), Scaled::px (scale, (float) unscaledWidth), Scaled::px (scale, 18.0f));
-
-    // The text sits on a backing in the panel's colour, so it never runs into
-    // the scale numbers beside it; where 11 x s does not read, the box grows
-    // upwards to the text's height and a long text is narrowed.
-    const auto grownHeight = juce::jmax (box.getHeight(), (int) std::ceil (height));
-    const auto grown = box.withTop (juce::jmin (box.getY(), getHeight() - grownHeight)).withHeight (grownHeight);
-    const auto margin = std::ceil (height * 0.35f) + 1.0f;
-    const auto textWidth = juce::jmin ((float) grown.getWidth(), g.getCurrentFont().getStringWidthFloat (valueText) + 2.0f * margin);
-    const auto textHeight = juce::jmin ((float) grownHeight, std::ceil (height) + 2.0f);
     g.setColour (juce::Colour (0xdd202124));
-    g.fillRoundedRectangle (grown.toFloat().withSizeKeepingCentre (textWidth, textHeight), 1.5f);
+    g.fillRoundedRectangle (valueBacking (valueText, scale, unscaledWidth, getHeight()), 1.5f);
     g.setColour (juce::Colour (0xffcccccc));
-    g.drawFittedText (valueText, grown, juce::Justification::centred, 1, 0.7f);
+    g.setFont (valueFont (scale));
+    g.drawFittedText (valueText, valueArea (scale, unscaledWidth, getHeight()), juce::Justification::centred, 1, 0.7f);
+}
+
+juce::Font StsCont::valueFont (float s)
+{
+    return Fonts::arial (Scaled::legibleTextHeight (valueTextHeight, s));
+}
+
+// Where 11 x s does not read, the box grows upwards to the text's height.
+juce::Rectangle<int> StsCont::valueArea (float s, int unscaledWidth, int height)
+{
+    const juce::Rectangle<int> box (0, Scaled::px (s, 46.0f), Scaled::px (s, (float) unscaledWidth), Scaled::px (s, 18.0f));
+    const auto grownHeight = juce::jmax (box.getHeight(), (int) std::ceil (valueFont (s).getHeight()));
+    return box.withTop (juce::jmin (box.getY(), height - grownHeight)).withHeight (grownHeight);
+}
+
+// The text sits on a backing in the panel's colour, so it never runs into the
+// scale numbers beside it; a long text is narrowed to the box.
+juce::Rectangle<float> StsCont::valueBacking (const juce::String& text, float s, int unscaledWidth, int height)
+{
+    const auto font = valueFont (s);
+    const auto area = valueArea (s, unscaledWidth, height);
+    const auto margin = std::ceil (font.getHeight() * 0.35f) + 1.0f;
+    const auto textWidth = juce::jmin ((float) area.getWidth(), font.getStringWidthFloat (text) + 2.0f * margin);
+    const auto textHeight = juce::jmin ((float) area.getHeight(), std::ceil (font.getHeight()) + 2.0f);
+    return area.toFloat().withSizeKeepingCentre (textWidth, textHeight);
 }
 
 void StsCont::paintButton (juce::Graphics& g)

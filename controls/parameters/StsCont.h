@@ -54,6 +54,12 @@ public:
     void mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel) override;
     void paint (juce::Graphics& g) override;
 
+    // A knob's value text at scale s: its font, the area it is centred in and
+    // the backing behind it, in a knob `unscaledWidth` wide and `height` px high.
+    static juce::Font valueFont (float s);
+    static juce::Rectangle<int> valueArea (float s, int unscaledWidth, int height);
+    static juce::Rectangle<float> valueBacking (const juce::String& text, float s, int unscaledWidth, int height);
+
     static constexpr int rightClickRequest = 100;
     static constexpr int firstEnvelopeParameter = 43, lastEnvelopeParameter = 50;
 

@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "controls/displays/SevenSeg.h"
+#include "controls/images/Pictures.h"
+#include "controls/look/Fonts.h"
+#include "controls/parameters/StsCont.h"
+#include "editor/frontpanel/EditSurface.h"
 #include "editor/frontpanel/art/PanelCaptions.h"
 #include "editor/frontpanel/art/PanelLines.h"
+#include "editor/frontpanel/art/ProgrammerButtons.h"
+#include "engine/parameters/ControlKind.h"
+#include "engine/parameters/ValueTexts.h"
+#include "engine/processor/VoxletAudioProcessor.h"
 #include "support/GlyphHeights.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 // What the front panel's art writes at each scale the editor allows, down to
 // the smallest window's 0.38: every text legible, none running into another.
@@ -79,7 +90,7 @@ TEST (PanelTextFloor, SmallestTextAtEachScale)
     {
         const auto all = panel_text_floor_test::drawnBy (c.scale, PanelArt::paintPanelCaptions);
         const auto numbers = panel_text_floor_test::drawnBy (c.scale, PanelArt::paintPanelLines);
-        EXPECT_GT (all.glyphs, 450) << c.scale;
+        EXPECT_GT (all.glyphs, 430) << c.scale;     // fewer where second lines are left out
         EXPECT_GT (numbers.glyphs, 60) << c.scale;
         EXPECT_FLOAT_EQ (all.smallest, c.labels) << c.scale;
         EXPECT_FLOAT_EQ (numbers.smallest, c.numbers) << c.scale;
@@ -123,7 +134,7 @@ TEST (PanelTextFloor, GlobalLabelsStayBetweenTheSectionsAboveAndTheButtons)
 
     const Case cases[] =
     {
-        { 1.0f, 0 }, { 0.7f, 0 }, { 0.6f, 0 }, { 0.5f, 0 }, { 0.45f, 1 }, { 0.4f, 4 }, { 0.38f, 5 },
+        { 1.0f, 0 }, { 0.7f, 0 }, { 0.6f, 0 }, { 0.5f, 0 }, { 0.45f, 4 }, { 0.4f, 7 }, { 0.38f, 8 },
     };
 
     for (const auto& c : cases)
@@ -138,7 +149,7 @@ TEST (PanelTextFloor, GlobalLabelsStayBetweenTheSectionsAboveAndTheButtons)
             const auto what = panel_text_floor_test::describe (texts[i]) + " at " + std::to_string (c.scale);
             EXPECT_FLOAT_EQ (texts[i].font.getHeight(), c.scale < 0.875f ? 7.0f : 8.0f * c.scale) << what;
             EXPECT_GE (ink.getY(), 216.0f * c.scale) << what;
-            EXPECT_LE (ink.getBottom(), (244.3f + (float) c.drop) * c.scale) << what;
+            EXPECT_LE (ink.getBottom(), (245.0f + (float) c.drop) * c.scale) << what;
             EXPECT_GE (ink.getX(), 548.0f * c.scale) << what;
             EXPECT_LE (ink.getRight(), 1367.0f * c.scale) << what;
         }
@@ -154,7 +165,7 @@ TEST (PanelTextFloor, GlobalLabelsLegibleAndApartAtEverySmallScale)
         const auto scale = (float) hundredths / 100.0f;
         const auto texts = panel_text_floor_test::allTexts (scale);
         const auto allInk = panel_text_floor_test::inkOf (texts);
-        const auto bottom = (244.3f + (float) PanelArt::programmerButtonsDrop (scale)) * scale;
+        const auto bottom = (245.0f + (float) PanelArt::programmerButtonsDrop (scale)) * scale;
 
         for (size_t i = 86; i < 103; ++i)
         {
@@ -179,6 +190,8 @@ TEST (PanelTextFloor, GlobalLabelsLegibleAndApartAtEverySmallScale)
 TEST (PanelTextFloor, CaptionsOfOneKindShareOneHeightAndAllAreThere)
 {
     // 9 titles, 69 captions, 8 programmer numbers, 17 global labels.
+    const auto full = PanelArt::captionTexts (1.0f);
+
     for (auto scale : panel_text_floor_test::scales)
     {
         const auto texts = PanelArt::captionTexts (scale);
@@ -187,17 +200,22 @@ TEST (PanelTextFloor, CaptionsOfOneKindShareOneHeightAndAllAreThere)
         for (size_t i = 10; i < 9 + 69 + 8; ++i)
             EXPECT_FLOAT_EQ (texts[i].font.getHeight(), texts[9].font.getHeight()) << panel_text_floor_test::describe (texts[i]) << " at " << scale;
 
-        // Only at the smallest scale the second lines "SELECT" (twice) and
-        // "PROGRAM SELECT" may be left out.
-        int left = 0;
-
-        for (const auto& t : texts)
+        // Only second lines may be left out: below 0.7 "SOURCE AMOUNT" and
+        // "SOURCE MIX", whose row the captions beside their knobs' values then
+        // take, and below 0.5 "SELECT" (twice) and "PROGRAM SELECT", for which
+        // no row is left between the programmer's buttons and its lower line.
+        for (size_t i = 0; i < texts.size(); ++i)
         {
-            EXPECT_FALSE (t.text.contains ("...")) << scale;
-            left += t.text.isEmpty() ? 1 : 0;
-        }
+            EXPECT_FALSE (texts[i].text.contains ("...")) << scale;
 
-        EXPECT_LE (left, scale < 0.4f ? 3 : 0) << scale;
+            if (texts[i].text.isNotEmpty())
+                continue;
+
+            const auto designed = full[i].text;
+            const auto mayBeLeftOut = scale < 0.7f && (designed == "SOURCE AMOUNT" || designed == "SOURCE MIX"
+                                                       || (scale < 0.5f && (designed == "SELECT" || designed == "PROGRAM SELECT")));
+            EXPECT_TRUE (mayBeLeftOut) << designed << " at " << scale;
+        }
     }
 }
 
@@ -217,4 +235,174 @@ TEST (PanelTextFloor, SmallScalesShortenOnlyWhatDoesNotFit)
 
     for (const auto& c : cases)
         EXPECT_EQ (PanelArt::captionTexts (c.scale)[(size_t) c.index].text, c.text) << c.scale;
+}
+
+namespace panel_text_floor_test
+{
+    // What the panel draws besides its texts at one scale: how much of each
+    // pixel it covers, and how far a text's ink keeps from what it covers.
+    struct Layer
+    {
+        // The first pixel near the ink that is covered by a quarter or more, or none.
+        std::optional<juce::Point<int>> coveredNear (juce::Rectangle<float> ink) const
+        {
+            const auto area = ink.expanded (keepsApart);
+            const auto x0 = std::max (0, (int) std::floor (area.getX())), x1 = std::min (image.getWidth(), (int) std::ceil (area.getRight()));
+            const auto y0 = std::max (0, (int) std::floor (area.getY())), y1 = std::min (image.getHeight(), (int) std::ceil (area.getBottom()));
+            const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    if (coverageOf (pixels.getPixelColour (x, y)) >= 0.25f)
+                        return juce::Point<int> (x, y);
+
+            return {};
+        }
+
+        const char* what;
+        juce::Image image;
+        float keepsApart;
+        std::function<float (juce::Colour)> coverageOf;
+    };
+
+    // The panel as the editor shows it: its controls over the art, each knob
+    // showing its widest value, so that its value backing is its widest.
+    struct PanelOverArt
+    {
+        PanelOverArt()
+        {
+            processor.deviceModel.sharedImages.loadIcons();
+            const auto& table = processor.deviceModel.parameterTable;
+            const auto font = Fonts::arial (11.0f);
+
+            for (auto* control : surface.getControls())
+            {
+                const auto i = control->getParameterIndex();
+                const auto widthOf = [&] (int v) { return font.getStringWidthFloat (formatParameterValue (table.getDisplayKind (i), v)); };
+                auto widest = table.getMinimum (i);
+
+                for (auto v = widest; v <= (int) table.getMaximum (i); ++v)
+                    if (widthOf (v) > widthOf (widest))
+                        widest = v;
+
+                surface.updateParameterControl (i, widest);
+            }
+        }
+
+        static juce::Image blank (float s)
+        {
+            return { juce::Image::ARGB, (int) (1764 * s) + 1, (int) (330 * s) + 1, true };
+        }
+
+        static float alphaOf (juce::Colour c)    { return c.getFloatAlpha(); }
+
+        // The section outlines (open behind the titles) and the divider lines,
+        // read off the art drawn without its texts; a text keeps half a pixel
+        // from them.
+        static Layer frameLines (float s)
+        {
+            auto image = blank (s);
+            {
+                juce::Graphics g (image);
+                PanelArt::paintFrameLines (g, s);
+            }
+
+            const auto background = (float) image.getPixelAt (0, 0).getRed();
+            const auto outline = (float) 0xbb;
+            return { "frame line", image, 0.5f, [=] (juce::Colour c) { return ((float) c.getRed() - background) / (outline - background); } };
+        }
+
+        // The waveform symbols, the programmer's buttons and the frames around
+        // the switches: half a pixel from them too.
+        Layer pictures (float s) const
+        {
+            auto image = blank (s);
+            {
+                juce::Graphics g (image);
+                PanelArt::paintWaveforms (g, s);
+                PanelArt::paintProgrammerButtons (g, s, { Pictures::get (PictureId::parameterButtonA), Pictures::get (PictureId::parameterButtonB),
+                                                          Pictures::get (PictureId::parameterButtonC) },
+                                                  surface.framedSwitchPositions(), PanelArt::programmerButtonsDrop (s));
+            }
+
+            return { "picture", image, 0.5f, alphaOf };
+        }
+
+        // The parameter controls and the location display, drawn over the art:
+        // a text lies beside them, not under them. Without the values: only
+        // the knobs' pictures, for their own scales' numbers, which a long
+        // value's backing covers by design.
+        Layer controls (float s, bool withValues)
+        {
+            auto image = blank (s);
+            juce::Graphics g (image);
+
+            const auto paintAt = [&] (juce::Component& child, auto&& paint)
+            {
+                juce::Graphics::ScopedSaveState state (g);
+                g.setOrigin (child.getPosition());
+                g.reduceClipRegion (child.getLocalBounds());
+                paint();
+            };
+
+            for (auto* control : surface.getControls())
+            {
+                control->setScale (s);
+
+                if (withValues || control->getControlKind() != ControlKind::knob)
+                    paintAt (*control, [&] { control->paint (g); });
+                else
+                    paintAt (*control, [&] { processor.deviceModel.sharedImages.drawKnob (g, (int) control->getBaseBounds().getWidth(),
+                                                                                           control->getKnobFrame(), 0, s); });
+            }
+
+            auto& display = *surface.getLocationDisplay();
+            display.setScale (s);
+            paintAt (display, [&] { display.paint (g); });
+            return { withValues ? "control" : "knob", image, 0.0f, alphaOf };
+        }
+
+        VoxletAudioProcessor processor;
+        EditSurface surface { &processor, 1.0f };
+    };
+}
+
+TEST (PanelTextFloor, NoTextUnderAControlOnAFrameLineOrOnAPicture)
+{
+    // Every hundredth from the smallest window's 0.38 to 1: no text's ink
+    // under a control, nor on or half a pixel from a line or a picture (a
+    // pixel counts that is covered by a quarter or more).
+    panel_text_floor_test::PanelOverArt panel;
+
+    for (int hundredths = 38; hundredths <= 100; ++hundredths)
+    {
+        const auto scale = (float) hundredths / 100.0f;
+        const auto captions = PanelArt::captionTexts (scale);
+        const auto numbers = PanelArt::scaleNumberTexts (scale, captions);
+        const auto lines = panel.frameLines (scale);
+        const auto pictures = panel.pictures (scale);
+        const auto controls = panel.controls (scale, true);
+        const auto knobs = panel.controls (scale, false);
+
+        const auto check = [&] (const std::vector<PanelText::Placed>& texts, std::initializer_list<const panel_text_floor_test::Layer*> layers)
+        {
+            const auto ink = panel_text_floor_test::inkOf (texts);
+
+            for (size_t i = 0; i < texts.size(); ++i)
+            {
+                if (texts[i].text.isEmpty())
+                    continue;
+
+                for (const auto* layer : layers)
+                {
+                    const auto covered = layer->coveredNear (ink[i]);
+                    EXPECT_FALSE (covered.has_value()) << panel_text_floor_test::describe (texts[i]) << " on a " << layer->what
+                                                       << " at " << (covered ? covered->toString() : juce::String()) << " at " << scale;
+                }
+            }
+        };
+
+        check (captions, { &lines, &pictures, &controls });
+        check (numbers, { &lines, &pictures, &knobs });
+    }
 }

@@ -1,9 +1,12 @@
 #include "editor/frontpanel/art/PanelCaptions.h"
 #include "editor/frontpanel/art/PanelText.h"
+#include "editor/frontpanel/art/PanelCovers.h"
 #include "controls/look/Fonts.h"
 #include "controls/parameters/Scaled.h"
 
 #include <algorithm>
+#include <limits>
+#include <mutex>
 #include <set>
 
 namespace
@@ -47,8 +50,8 @@ namespace
 
     // The labels then lie between the outlines above (to 215) and the buttons'
     // frames (from 245); where that is too little, the buttons' tops come down.
-    constexpr Rect labelBand { 548, 216, 819, 28 };
-    constexpr int mostButtonsDrop = 8;
+    constexpr Rect labelBand { 548, 216, 819, 29 };
+    constexpr int mostButtonsDrop = 10;
 
     constexpr Box captions[] =
     {
@@ -59,7 +62,7 @@ namespace
         { "SOURCE AMOUNT", 70, 101, 67, 16 }, { "FREQUENCY", 379, 101, 59, 16 }, { "FREQUENCY", 378, 197, 59, 16 },
         { "SHAPE", 483, 91, 41, 16 }, { "PULSE WIDTH", 571, 101, 59, 16 }, { "SYNC", 653, 91, 41, 16 },
         { "OSC A", 739, 101, 59, 16 }, { "OSC B", 823, 101, 59, 16 }, { "NOISE", 907, 101, 59, 16 },
-        { "REV", 1012, 91, 41, 16 }, { "HALF", 1307, 41, 34, 16, Align::right }, { "FULL", 1347, 41, 34, 16, Align::left },
+        { "REV", 1012, 91, 41, 16 }, { "HALF", 1307, 41, 34, 16, Align::right }, { "FULL", 1345, 41, 34, 16, Align::left },
         { "1/2", 995, 41, 34, 16, Align::right }, { "3", 1039, 41, 34, 16, Align::left }, { "KEYBOARD", 1324, 91, 41, 16 },
         { "FREQUENCY", 115, 197, 59, 16 }, { "INITIAL AMOUNT", 26, 197, 69, 16 }, { "SHAPE", 244, 187, 41, 16 },
         { "FINE", 463, 197, 59, 16 }, { "SHAPE", 592, 187, 41, 16 }, { "PULSE WIDTH", 703, 197, 59, 16 },
@@ -116,6 +119,15 @@ namespace
     }
 
     constexpr float titleHeight = 11.0f;
+    constexpr float noTallest = std::numeric_limits<float>::max();
+    constexpr float anyDistance = 1000.0f, titleRise = 3.5f, titleFall = 0.0f;
+
+    // Inside an outline, within its stroke (2 x s thick, centred on the
+    // outline), corners rounded alike.
+    PanelText::Room roomInside (const Rect& r, float s)
+    {
+        return { scaled (r, s), scaled (r, s).reduced (s), 9.0f * s };
+    }
 
     juce::Font bold (float height)    { return Fonts::arialBlack (height); }
     juce::Font plain (float height)   { return Fonts::arial (height); }
@@ -128,8 +140,10 @@ namespace
         int buttonsDrop = 0;
     };
 
-    // A title drawn larger than the design's height at a small scale is wider
-    // than the gap behind it: the gap widens around its centre to the title.
+    // The gap behind a title reaches past its ink, clear of the line's ends
+    // and of the line of the outline above where the title reaches it; a
+    // title drawn larger than the design's height at a small scale is wider
+    // than the gap behind it: the gap then follows the title.
     juce::Rectangle<float> widenedForTitle (juce::Rectangle<float> gap, float s, const Layout& layout)
     {
         for (size_t i = 0; i < layout.titles.size(); ++i)
@@ -137,11 +151,15 @@ namespace
             if (! PanelText::scaledBox (layout.titles[i], s).toFloat().contains (gap.getCentre()))
                 continue;
 
-            if (Scaled::legibleTextHeight (titleHeight, s) <= titleHeight * s)
-                return gap;
+            const auto ink = PanelText::inkOf (layout.texts[i]);
+            const auto clearOfEnds = gap.getUnion (ink.expanded (1.5f, 1.25f));
 
-            const auto width = PanelText::inkOf (layout.texts[i]).getWidth() + 6.0f * s + 2.0f;
-            return gap.withSizeKeepingCentre (juce::jmax (gap.getWidth(), width), gap.getHeight());
+            if (Scaled::legibleTextHeight (titleHeight, s) <= titleHeight * s)
+                return clearOfEnds;
+
+            // Raised, around the title where it stands.
+            const auto width = ink.getWidth() + 6.0f * s + 2.0f;
+            return ink.expanded (s + 1.5f, 1.25f).getUnion (gap.withX (ink.getCentreX() - width / 2.0f).withWidth (width));
         }
 
         return gap;
@@ -155,6 +173,20 @@ namespace
             g.drawRoundedRectangle (scaled (r, s), 10.0f * s, 2.0f * s);
 
         g.setColour (background);
+
+        // Open behind a caption that sits on a section's lower line.
+        for (auto i = layout.titles.size(); i < layout.texts.size(); ++i)
+        {
+            const auto ink = PanelText::inkOf (layout.texts[i]);
+
+            for (const auto& r : sectionOutlines)
+            {
+                const auto line = scaled (r, s);
+
+                if (ink.expanded (0.0f, 1.25f).intersects (line.withTop (line.getBottom() - s).withHeight (2.0f * s)))
+                    g.fillRect (ink.expanded (s + 1.5f, 1.25f));
+            }
+        }
 
         for (size_t i = 0; i < std::size (titleGaps); ++i)
         {
@@ -173,7 +205,7 @@ namespace
         {
             const auto ink = PanelText::inkOf (layout.texts[i]);
 
-            if (ink.getY() < scaled (programmerOutline, s).getY() + s)
+            if (ink.getY() < scaled (programmerOutline, s).getY() + s + 1.25f)
                 onLine = onLine.isEmpty() ? ink : onLine.getUnion (ink);
         }
 
@@ -188,13 +220,34 @@ namespace
         return { std::begin (boxes), std::end (boxes) };
     }
 
-    void paintDividers (juce::Graphics& g, float s, bool labelsRaised)
+    // A divider stops short of the texts beside it; the line between the
+    // labels' rows is left out whole where a label comes near it.
+    void paintDividers (juce::Graphics& g, float s, const Layout& layout)
     {
         g.setColour (divider);
+        std::vector<juce::Rectangle<float>> inks;
+
+        for (const auto& t : layout.texts)
+            if (t.text.isNotEmpty())
+                inks.push_back (PanelText::inkOf (t).expanded (1.5f, 1.0f));
 
         for (size_t i = 0; i < std::size (dividers); ++i)
-            if (! (labelsRaised && i == labelRowDivider))
-                g.drawRect (scaled (dividers[i], s), s);
+        {
+            const auto bar = scaled (dividers[i], s);
+            juce::RectangleList<float> pieces (bar);
+
+            // Across the bar's whole thickness.
+            for (const auto& near : inks)
+                if (near.intersects (bar))
+                    pieces.subtract (bar.getWidth() > bar.getHeight() ? near.withY (bar.getY()).withHeight (bar.getHeight())
+                                                                      : near.withX (bar.getX()).withWidth (bar.getWidth()));
+
+            if (i == labelRowDivider && (layout.labelsRaised || pieces.getNumRectangles() != 1 || pieces.getRectangle (0) != bar))
+                continue;
+
+            for (const auto& piece : pieces)
+                g.drawRect (piece, s);
+        }
     }
 
     // Each row of labels at one height, the rows as far apart as their
@@ -241,7 +294,7 @@ namespace
         }
     }
 
-    Layout layoutAt (float s)
+    Layout layOut (float s)
     {
         // The programmer numbers share the captions' font and rows.
         auto smallTexts = listOf (captions);
@@ -253,16 +306,16 @@ namespace
         for (auto& box : smallTexts)
         {
             box.growsUp = box.y == 38 || box.y == 41 || box.y == 230;
-            box.mayFall = ! box.growsUp;
+            box.mayFall = box.growsUp ? 0.0f : anyDistance;
             box.mayRise = box.growsUp ? 0.0f : box.align != PanelText::Align::centred ? 10.0f
                                              : box.y == 101 || box.y == 197 ? 3.0f : 1.0f;
+            box.mayCrossLowerLine = box.y == 101 || box.y == 197;
         }
 
         // Inside the outlines, clear of their strokes.
-        std::vector<juce::Rectangle<float>> sections;
+        const auto sections = PanelArt::sectionRooms (s);
 
-        for (const auto& r : sectionOutlines)
-            sections.push_back (scaled (r, s).reduced (2.0f * s + 1.0f, 2.0f * s));
+        const auto covers = PanelCovers::areasAt (s, 0);
 
         // The titles first take the forms that clear the captions, and the captions
         // then clear them; the global labels, two rows right above the buttons, are
@@ -273,18 +326,19 @@ namespace
         Layout layout;
         layout.titles = listOf (titles);
 
-        // On their outlines: up a little at most.
+        // On their outlines: up a little at most, down less.
         for (auto& box : layout.titles)
         {
-            box.mayRise = 3.5f;
-            box.mayFall = false;
+            box.mayRise = titleRise;
+            box.mayFall = titleFall;
         }
 
         const auto captionsClearOf = [&] (const std::vector<Box>& titleBoxes)
         {
             const auto titleForms = PanelText::placeAll (titleBoxes, s, titleHeight, bold,
-                                                         PanelText::placeAll (smallTexts, s, 9.0f, bold, {}, sections));
-            return PanelText::placeAll (smallTexts, s, 9.0f, bold, titleForms, sections);
+                                                         PanelText::placeAll (smallTexts, s, 9.0f, bold, {}, sections, noTallest, covers),
+                                                         {}, noTallest, covers);
+            return PanelText::placeAll (smallTexts, s, 9.0f, bold, titleForms, sections, noTallest, covers);
         };
 
         auto small = captionsClearOf (layout.titles);
@@ -293,19 +347,19 @@ namespace
         for (auto& box : labelBoxes)
         {
             box.growsUp = true;
-            box.mayFall = false;
+            box.mayFall = 0.0f;
             box.mayRise = 10.0f;
         }
 
         const auto legible = Scaled::legibleTextHeight (8.0f, s);
-        auto labels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, small, sections, legible);
+        auto labels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, small, sections, legible, covers);
 
         if (legible > 8.0f * s && PanelText::anyRunTogether (labels, small))
         {
             auto raisedTitles = layout.titles;
             raisedTitles[programmerTitle] = programmerTitleAside;
-            raisedTitles[programmerTitle].mayRise = 3.5f;
-            raisedTitles[programmerTitle].mayFall = false;
+            raisedTitles[programmerTitle].mayRise = titleRise;
+            raisedTitles[programmerTitle].mayFall = titleFall;
 
             const auto raisedSmall = captionsClearOf (raisedTitles);
 
@@ -321,7 +375,7 @@ namespace
 
                 for (auto& box : boxes)
                 {
-                    box.mayFall = attempt >= 0;
+                    box.mayFall = attempt >= 0 ? anyDistance : 0.0f;
 
                     if (attempt >= 0)
                     {
@@ -331,10 +385,11 @@ namespace
                     }
                 }
 
-                const auto band = scaled ({ labelBand.x, labelBand.y, labelBand.width, labelBand.height + drop }, s);
-                auto raisedLabels = PanelText::placeAll (boxes, s, 8.0f, plain, raisedSmall, { band }, legible);
+                const PanelText::Room band (scaled ({ labelBand.x, labelBand.y, labelBand.width, labelBand.height + drop }, s));
+                auto raisedLabels = PanelText::placeAll (boxes, s, 8.0f, plain, raisedSmall, { band }, legible,
+                                                         PanelCovers::areasAt (s, drop));
                 alignRows (raisedLabels, boxes);
-                keepRowsIn (raisedLabels, boxes, band);
+                keepRowsIn (raisedLabels, boxes, band.inkArea());
 
                 const auto inBand = std::all_of (raisedLabels.begin(), raisedLabels.end(),
                                                  [&] (const auto& t) { return band.contains (PanelText::inkOf (t)); });
@@ -351,7 +406,7 @@ namespace
 
             for (auto h = legible - 0.25f; ! layout.labelsRaised; h -= 0.25f)
             {
-                labels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, small, sections, h);
+                labels = PanelText::placeAll (labelBoxes, s, 8.0f, plain, small, sections, h, covers);
 
                 if (h <= 8.0f * s || ! PanelText::anyRunTogether (labels, small))
                     break;
@@ -360,12 +415,18 @@ namespace
 
         auto placedSoFar = small;
         placedSoFar.insert (placedSoFar.end(), labels.begin(), labels.end());
-        layout.texts = PanelText::placeAll (layout.titles, s, titleHeight, bold, placedSoFar);
+        layout.texts = PanelText::placeAll (layout.titles, s, titleHeight, bold, placedSoFar, {}, noTallest, covers);
 
         // The captions once more, clear of the titles' last forms.
         auto aroundCaptions = layout.texts;
         aroundCaptions.insert (aroundCaptions.end(), labels.begin(), labels.end());
-        const auto finalSmall = PanelText::placeAll (smallTexts, s, 9.0f, bold, aroundCaptions, sections);
+        const auto finalSmall = PanelText::placeAll (smallTexts, s, 9.0f, bold, aroundCaptions, sections, noTallest,
+                                                     PanelCovers::areasAt (s, layout.buttonsDrop));
+
+        // And the titles clear of a caption that found no other way.
+        placedSoFar = finalSmall;
+        placedSoFar.insert (placedSoFar.end(), labels.begin(), labels.end());
+        layout.texts = PanelText::placeAll (layout.titles, s, titleHeight, bold, placedSoFar, {}, noTallest, covers);
 
         layout.texts.insert (layout.texts.end(), finalSmall.begin(), finalSmall.end());
         layout.texts.insert (layout.texts.end(), labels.begin(), labels.end());
@@ -373,9 +434,58 @@ namespace
     }
 }
 
+namespace
+{
+    // The painters and the numbers ask for one scale's layout several times
+    // in a row: the last one is kept, until the framework's shutdown (its
+    // texts hold the fonts, which go then).
+    class LastLayout : public juce::DeletedAtShutdown
+    {
+    public:
+        ~LastLayout() override { clearSingletonInstance(); }
+
+        JUCE_DECLARE_SINGLETON (LastLayout, false)
+
+        Layout at (float s)
+        {
+            const std::lock_guard<std::mutex> guard (lock);
+
+            if (s != scale)
+            {
+                layout = layOut (s);
+                scale = s;
+            }
+
+            return layout;
+        }
+
+    private:
+        std::mutex lock;
+        float scale = 0.0f;
+        Layout layout;
+    };
+
+    JUCE_IMPLEMENT_SINGLETON (LastLayout)
+
+    Layout layoutAt (float s)
+    {
+        return LastLayout::getInstance()->at (s);
+    }
+}
+
 std::vector<PanelText::Placed> PanelArt::captionTexts (float s)
 {
     return layoutAt (s).texts;
+}
+
+std::vector<PanelText::Room> PanelArt::sectionRooms (float s)
+{
+    std::vector<PanelText::Room> rooms;
+
+    for (const auto& r : sectionOutlines)
+        rooms.push_back (roomInside (r, s));
+
+    return rooms;
 }
 
 int PanelArt::programmerButtonsDrop (float s)
@@ -390,5 +500,13 @@ void PanelArt::paintPanelCaptions (juce::Graphics& g, float s)
     paintOutlines (g, s, layout);
     g.setColour (juce::Colours::white);
     PanelText::draw (g, layout.texts);
-    paintDividers (g, s, layout.labelsRaised);
+    paintDividers (g, s, layout);
+}
+
+void PanelArt::paintFrameLines (juce::Graphics& g, float s)
+{
+    const auto layout = layoutAt (s);
+    g.fillAll (background);
+    paintOutlines (g, s, layout);
+    paintDividers (g, s, layout);
 }

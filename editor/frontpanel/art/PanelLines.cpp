@@ -1,6 +1,7 @@
 #include "editor/frontpanel/art/PanelLines.h"
 #include "editor/frontpanel/art/PanelText.h"
 #include "editor/frontpanel/art/PanelCaptions.h"
+#include "editor/frontpanel/art/PanelCovers.h"
 #include "controls/look/Fonts.h"
 #include "controls/parameters/Scaled.h"
 
@@ -112,6 +113,69 @@ namespace
         }
     }
 
+    // A number on a knob's picture or on another picture, or out over its
+    // section's outline, moves sideways, away from the nearest knob's centre,
+    // as far as it must and clear of the captions and the other numbers; one
+    // that finds no room nearby is left out.
+    std::vector<PanelText::Placed> clearOfPictures (const std::vector<PanelText::Placed>& numbers,
+                                                    const std::vector<juce::Rectangle<float>>& captionInks, float s)
+    {
+        constexpr float step = 0.5f;
+        const auto farthest = 2.0f + 4.0f * s;
+        const PanelCovers::KnobPictures knobs (s);
+        const auto pictures = PanelCovers::picturesAt (s, 0);
+        const auto rooms = PanelArt::sectionRooms (s);
+        std::vector<juce::Rectangle<float>> inks;
+
+        for (const auto& n : numbers)
+            inks.push_back (PanelText::inkOf (n));
+
+        const auto onPicture = [&] (juce::Rectangle<float> ink)
+        {
+            // Over a line: near an outline, not inside it.
+            const auto onLine = std::any_of (rooms.begin(), rooms.end(), [&] (const auto& r)
+                                             { return ink.intersects (r.outline.expanded (s + 1.25f)) && ! r.contains (ink); });
+            return PanelText::touchesCover (ink, pictures) || knobs.cover (ink) || onLine;
+        };
+        const auto crowds = [&] (size_t i, juce::Rectangle<float> ink)
+        {
+            for (size_t j = 0; j < inks.size(); ++j)
+                if (j != i && PanelText::runTogether (ink, inks[j]))
+                    return true;
+
+            return std::any_of (captionInks.begin(), captionInks.end(), [&] (auto c) { return PanelText::runTogether (ink, c); });
+        };
+
+        std::vector<PanelText::Placed> kept;
+
+        for (size_t i = 0; i < numbers.size(); ++i)
+        {
+            auto number = numbers[i];
+
+            if (onPicture (inks[i]))
+            {
+                const auto away = inks[i].getCentreX() < knobs.nearestCentre (inks[i].getCentre()).x ? -1.0f : 1.0f;
+                auto by = step;
+
+                while (by <= farthest && (onPicture (inks[i].translated (away * by, 0.0f)) || crowds (i, inks[i].translated (away * by, 0.0f))))
+                    by += step;
+
+                if (by > farthest)
+                {
+                    inks[i] = {};
+                    continue;
+                }
+
+                number.area.translate (away * by, 0.0f);
+                inks[i] = inks[i].translated (away * by, 0.0f);
+            }
+
+            kept.push_back (number);
+        }
+
+        return kept;
+    }
+
     juce::Path pathOf (const Polyline& points, float s)
     {
         juce::Path path;
@@ -126,13 +190,31 @@ namespace
 
 void PanelArt::paintPanelLines (juce::Graphics& g, float s)
 {
+    paintWaveforms (g, s);
+    g.setColour (juce::Colours::white);
+    PanelText::draw (g, scaleNumberTexts (s, captionTexts (s)));
+}
+
+void PanelArt::paintWaveforms (juce::Graphics& g, float s)
+{
     g.setColour (juce::Colour (0xffe0e0e0));
 
     for (const auto& points : waveforms)
         g.strokePath (pathOf (points, s), juce::PathStrokeType (waveformStroke));
+}
 
-    g.setColour (juce::Colours::white);
-    PanelText::draw (g, scaleNumberTexts (s, captionTexts (s)));
+std::vector<juce::Rectangle<float>> PanelArt::waveformAreas (float s)
+{
+    std::vector<juce::Rectangle<float>> areas;
+
+    for (const auto& points : waveforms)
+    {
+        juce::Path stroked;
+        juce::PathStrokeType (waveformStroke).createStrokedPath (stroked, pathOf (points, s));
+        areas.push_back (stroked.getBounds());
+    }
+
+    return areas;
 }
 
 std::vector<PanelText::Placed> PanelArt::scaleNumberTexts (float s, const std::vector<PanelText::Placed>& captions)
@@ -167,7 +249,7 @@ std::vector<PanelText::Placed> PanelArt::scaleNumberTexts (float s, const std::v
             captionInks.push_back (PanelText::inkOf (c));
 
         keepBesideApart (candidates, captionInks);
-        return candidates;
+        return clearOfPictures (candidates, captionInks, s);
     }
 
     for (const auto& n : candidates)
@@ -180,7 +262,7 @@ std::vector<PanelText::Placed> PanelArt::scaleNumberTexts (float s, const std::v
             numbers.push_back (n);
     }
 
-    return numbers;
+    return clearOfPictures (numbers, captionInks, s);
 }
 
 void PanelArt::paintScale1to4 (juce::Graphics& g, float s)

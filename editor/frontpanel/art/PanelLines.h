@@ -8,6 +8,12 @@ namespace PanelArt
 {
     void paintPanelLines (juce::Graphics& g, float scale);
 
+    // The waveform symbols beside the shape switches.
+    void paintWaveforms (juce::Graphics& g, float scale);
+
+    // The areas the waveform symbols' strokes cover.
+    std::vector<juce::Rectangle<float>> waveformAreas (float scale);
+
     // The knob scales' numbers as they are drawn at a scale: where numbers
     // raised to a legible height would crowd each other only 0, 5 and 10, and
     // none that would run into one of the captions.

@@ -23,7 +23,8 @@ namespace PanelText
         juce::uint32 colour = 0;      // 0: the current colour
         bool growsUp = false;         // raised, it keeps its lower edge (above its control), else its upper
         float mayRise = 1.0f;         // pixels it may move up to clear another text
-        bool mayFall = true;          // whether it may move down
+        float mayFall = 1000.0f;      // pixels it may move down
+        bool mayCrossLowerLine = false; // may sit on its section's lower line where nothing else leaves it room
     };
 
     using FontOfHeight = std::function<juce::Font (float height)>;
@@ -38,6 +39,24 @@ namespace PanelText
         juce::uint32 colour = 0;
     };
 
+    // The inside of a section's outline, up to where its line begins, with
+    // its rounded corners: a text whose box centres in the outline stays in
+    // it, half a pixel from the pixels the line covers by a quarter or more.
+    struct Room
+    {
+        Room (juce::Rectangle<float> r, float cornerRadius = 0.0f) : Room (r, r, cornerRadius) {}
+        Room (juce::Rectangle<float> outlineArea, juce::Rectangle<float> r, float cornerRadius)
+            : outline (outlineArea), area (r), corner (cornerRadius) {}
+
+        bool contains (juce::Rectangle<float> ink) const;
+
+        // Where an ink may lie, the corners aside.
+        juce::Rectangle<float> inkArea() const;
+
+        juce::Rectangle<float> outline, area;
+        float corner;
+    };
+
     juce::Rectangle<int> scaledBox (const Box& box, float scale);
 
     // The shorter forms of a text, shortest last; none for most. An empty form
@@ -45,12 +64,14 @@ namespace PanelText
     std::vector<juce::String> shorterForms (const juce::String& text);
 
     // Places texts of one design height at scale s, all at one height (never
-    // more than `tallest`), clear of each other and of the texts in `others`,
-    // and a text whose box centres in one of the `sections` (scaled) inside it.
+    // more than `tallest`), clear of each other, of the texts in `others` and
+    // of the `covers` (areas drawn over or beside them), and a text whose box
+    // centres in one of the `sections` inside it.
     std::vector<Placed> placeAll (const std::vector<Box>& boxes, float scale, float designHeight,
                                   const FontOfHeight& font, const std::vector<Placed>& others = {},
-                                  const std::vector<juce::Rectangle<float>>& sections = {},
-                                  float tallest = std::numeric_limits<float>::max());
+                                  const std::vector<Room>& sections = {},
+                                  float tallest = std::numeric_limits<float>::max(),
+                                  const std::vector<juce::Rectangle<float>>& covers = {});
 
     // Whether any two of `texts`, or one of them and one of `others`, run together.
     bool anyRunTogether (const std::vector<Placed>& texts, const std::vector<Placed>& others);
@@ -60,6 +81,13 @@ namespace PanelText
 
     // Whether two inks come closer than a legible distance apart.
     bool runTogether (juce::Rectangle<float> a, juce::Rectangle<float> b);
+
+    // Whether an ink, or the half pixel around it, comes onto a pixel that
+    // one of the covers covers by a quarter or more.
+    bool touchesCover (juce::Rectangle<float> ink, const std::vector<juce::Rectangle<float>>& covers);
+
+    // The whole pixels from half a pixel before `from` to half a pixel after `to`.
+    juce::Range<int> pixelsNear (float from, float to);
 
     void draw (juce::Graphics& g, const std::vector<Placed>& texts);
 

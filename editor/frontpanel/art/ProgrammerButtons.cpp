@@ -4,21 +4,9 @@
 
 namespace
 {
-    enum class Face { a, b, c };
-
-    struct Button { Face face; int x, y, height; };
-
-    constexpr Button buttons[] =
+    const juce::Image& pictureOf (PanelArt::ButtonFace face, const PanelArt::ButtonPictures& pictures)
     {
-        { Face::a, 556, 246, 35 }, { Face::b, 628, 246, 36 }, { Face::c, 700, 246, 35 }, { Face::c, 746, 246, 35 },
-        { Face::c, 983, 246, 35 }, { Face::c, 937, 246, 35 }, { Face::c, 1075, 246, 35 }, { Face::c, 792, 246, 35 },
-        { Face::c, 1121, 246, 35 }, { Face::c, 1167, 246, 35 }, { Face::c, 1213, 246, 35 }, { Face::c, 1259, 246, 35 },
-        { Face::c, 1029, 246, 35 }, { Face::c, 1329, 248, 35 },
-    };
-
-    const juce::Image& pictureOf (Face face, const PanelArt::ButtonPictures& pictures)
-    {
-        return face == Face::a ? pictures.a : face == Face::b ? pictures.b : pictures.c;
+        return face == PanelArt::ButtonFace::a ? pictures.a : face == PanelArt::ButtonFace::b ? pictures.b : pictures.c;
     }
 
     juce::Rectangle<float> scaled (float s, float x, float y, float w, float h)
@@ -32,11 +20,11 @@ void PanelArt::paintProgrammerButtons (juce::Graphics& g, float s, const ButtonP
 {
     g.setColour (juce::Colours::black);
 
-    for (const auto& b : buttons)
+    for (const auto& b : programmerButtons)
     {
         PictureRegion::draw (g, pictureOf (b.face, pictures), { 0, 0, 52, 70 },
                              Scaled::rect (s, (float) b.x, (float) (b.y + topDrop), 26.0f, (float) (b.height - topDrop)));
-        paintButtonFrame (g, s, b.x, 246, topDrop);
+        paintButtonFrame (g, s, b.x, programmerButtonsY, topDrop);
     }
 
     for (const auto& p : switchPositions)

@@ -12,6 +12,22 @@ namespace PanelArt
         juce::Image a, b, c;     // 52 x 70 each
     };
 
+    enum class ButtonFace { a, b, c };
+
+    struct ProgrammerButton { ButtonFace face; int x, y, height; };
+
+    // The programmer's buttons, each framed at (x, programmerButtonsY).
+    inline constexpr int programmerButtonsY = 246;
+
+    inline constexpr ProgrammerButton programmerButtons[] =
+    {
+        { ButtonFace::a, 556, 246, 35 }, { ButtonFace::b, 628, 246, 36 }, { ButtonFace::c, 700, 246, 35 },
+        { ButtonFace::c, 746, 246, 35 }, { ButtonFace::c, 983, 246, 35 }, { ButtonFace::c, 937, 246, 35 },
+        { ButtonFace::c, 1075, 246, 35 }, { ButtonFace::c, 792, 246, 35 }, { ButtonFace::c, 1121, 246, 35 },
+        { ButtonFace::c, 1167, 246, 35 }, { ButtonFace::c, 1213, 246, 35 }, { ButtonFace::c, 1259, 246, 35 },
+        { ButtonFace::c, 1029, 246, 35 }, { ButtonFace::c, 1329, 248, 35 },
+    };
+
     // switchPositions: the unscaled top-left corners of the framed controls.
     // topDrop: how far, unscaled, the programmer buttons' tops come down (their
     // bottoms stay), to leave room for the labels above them.
