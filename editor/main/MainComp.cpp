@@ -150,6 +150,7 @@ void MainComp::deleteChildren()
         progressBox->exitModalState (0);
 
     progressBox.reset();
+    librarianHiddenForTransfer = false;
     endTransfer();
 
     deviceModel.transferActive = false;

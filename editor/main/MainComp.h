@@ -143,6 +143,7 @@ public:
     bool writeDialogOpen = false;
     std::unique_ptr<ProgBar> progressBox;
     int transmitSourceGroup = 0;   // the current group when the transmit started
+    bool librarianHiddenForTransfer = false;   // shown again when the transfer ends
     int transmitSent = 0;          // programs of the running transmit sent so far
     // End of transfers and write dialog
 

@@ -14,6 +14,8 @@
 #include "engine/parameters/ValueTexts.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 
+#include <utility>
+
 namespace
 {
     constexpr int pacingIntervalMs = 100;
@@ -41,6 +43,13 @@ void MainComp::startTransfer (int kind, int group, int sourceGroup)
     progressBox->cancelButton.addListener (this);
     progressBox->enterModalState (true);
 
+    // The librarian's window, kept on top of every other, would cover the box
+    // and its CANCEL and could not be moved while the box is up.
+    librarianHiddenForTransfer = librarianWindow != nullptr && librarianWindow->isVisible();
+
+    if (librarianHiddenForTransfer)
+        librarianWindow->setVisible (false);
+
     GroupTransfer::begin (deviceModel, kind, group);
 
     if (TransferKind::isTransmit (kind))
@@ -61,6 +70,9 @@ void MainComp::endTransfer()
     }
 
     deviceModel.transmitState = 0;
+
+    if (std::exchange (librarianHiddenForTransfer, false) && librarianWindow != nullptr)
+        librarianWindow->setVisible (true);
 }
 
 void MainComp::startTransmitPacing (int group)

@@ -161,10 +161,11 @@ TEST_F (ProgressBoxKeysTest, NoKeyActsBehindTheBoxInTheEditor)
     }
 }
 
-// The librarian's window, open beside the editor with a dialog or a list row
-// holding its keyboard, is blocked by the box too: keys typed there act on
-// neither window.
-TEST_F (ProgressBoxKeysTest, NoKeyActsBehindTheBoxFromTheLibrarianWindow)
+// The librarian's window, kept on top of every window, would lie over the box
+// and its CANCEL, and could not be moved away while the box blocks it: it waits
+// out the transfer hidden, with a dialog or a list row holding its keyboard, so
+// no key reaches it, and comes back as it was when the transfer ends.
+TEST_F (ProgressBoxKeysTest, LibrarianWindowWaitsOutTheTransferHiddenAndComesBackAsItWas)
 {
     enum Place { setCurrentName, presetRow };
     struct Case { const char* name; Place place; };
@@ -200,19 +201,21 @@ TEST_F (ProgressBoxKeysTest, NoKeyActsBehindTheBoxFromTheLibrarianWindow)
             dialog.nameField.setText ("Lead", false);
         }
 
-        // The librarian's window stays on top: it goes aside, off the editor's
-        // window, where the transfer starts; then keys come to the librarian's.
-        win.setTopLeftPosition (window().getScreenBounds().getRight(), 0);
+        // Where the librarian opened, over the editor's middle.
+        ASSERT_TRUE (win.getScreenBounds().intersects (window().getScreenBounds()));
         ASSERT_NO_FATAL_FAILURE (startTransferFromBanksPanel (transferCases[0].item));
         const auto presetRowBefore = presets.getSelectedRow();
         const auto nameBefore = dialog.getNameText();
 
-        ASSERT_NO_FATAL_FAILURE (expectNoKeyActs (win, programRequestKind));
+        EXPECT_FALSE (win.isVisible());
+        auto& cancel = main().progressBox->cancelButton;
+        EXPECT_EQ (juce::Desktop::getInstance().findComponentAt (cancel.getScreenBounds().getCentre()), &cancel);
+        ASSERT_NO_FATAL_FAILURE (expectNoKeyActs (window(), programRequestKind));
+
+        expectCancelEndsItAndKeysWorkAgain();
         EXPECT_TRUE (win.isVisible());
         EXPECT_EQ (presets.getSelectedRow(), presetRowBefore);
         EXPECT_EQ (dialog.getNameText(), nameBefore);
-
-        expectCancelEndsItAndKeysWorkAgain();
         closeEditor();
     }
 }
