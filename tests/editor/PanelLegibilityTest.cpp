@@ -81,8 +81,12 @@ namespace panel_legibility_test
 
     struct Size { int width, height; };
 
-    const Size windowSizes[] = { { 454, 298 }, { 454, 644 }, { 1000, 644 }, { 2426, 298 } };
-    const int editScalesTimes1000[] = { 1000, 500, 380 };
+    // The panels cover the front panel or lie over it: its zoom changes what lies
+    // around them, not their own size, so it is varied in the smallest window only.
+    const struct { Size size; int editScaleTimes1000; } windows[] = {
+        { { 454, 298 }, 1000 }, { { 454, 298 }, 500 }, { { 454, 298 }, 380 },
+        { { 454, 644 }, 1000 }, { { 1000, 644 }, 1000 }, { { 1000, 644 }, 380 }, { { 2426, 298 }, 1000 },
+    };
 }
 
 TEST_F (MainCompTest, EveryPanelTextIsLegibleAndEveryControlWithinReach)
@@ -92,46 +96,45 @@ TEST_F (MainCompTest, EveryPanelTextIsLegibleAndEveryControlWithinReach)
 
     for (const auto& panel : PanelTargets::panelCases())
     {
-        for (const auto size : windowSizes)
+        for (const auto& window : windows)
         {
-            for (const auto scale : editScalesTimes1000)
+            const auto size = window.size;
+            const auto scale = window.editScaleTimes1000;
+            const auto where = juce::String (panel.name) + " at " + juce::String (size.width) + " x "
+                               + juce::String (size.height) + ", edit scale " + juce::String (scale / 1000.0f);
+            device().setPreferenceInt (PreferencesLayout::editorWidth, size.width);
+            device().setPreferenceInt (PreferencesLayout::editorHeight, size.height);
+            device().setPreferenceInt (PreferencesLayout::editorScale, scale);
+            openEditor();
+            editor->setSize (size.width, size.height);
+            PeerKeys::HostWindow host (*editor);
+            panel.open (main());
+            MessageLoop::runFor (0);
+
+            auto& shown = panel.panel (main());
+            const auto targets = panel.targets (main());
+            float smallest = std::numeric_limits<float>::max();
+            std::optional<juce::Rectangle<float>> measuredWith;   // the first target's place: the panel's scroll
+
+            for (const auto& target : targets)
             {
-                const auto where = juce::String (panel.name) + " at " + juce::String (size.width) + " x "
-                                   + juce::String (size.height) + ", edit scale " + juce::String (scale / 1000.0f);
-                device().setPreferenceInt (PreferencesLayout::editorWidth, size.width);
-                device().setPreferenceInt (PreferencesLayout::editorHeight, size.height);
-                device().setPreferenceInt (PreferencesLayout::editorScale, scale);
-                openEditor();
-                editor->setSize (size.width, size.height);
-                PeerKeys::HostWindow host (*editor);
-                panel.open (main());
-                MessageLoop::runFor (0);
+                EXPECT_TRUE (PanelTargets::scrollIntoSight (main(), shown, target))
+                    << where << ": " << target.name << " at " << PanelTargets::inWindow (main(), target).toString()
+                    << " out of sight in " << PanelTargets::roomFor (main(), target).toString()
+                    << PanelTargets::coveredBy (main(), target);
 
-                auto& shown = panel.panel (main());
-                const auto targets = panel.targets (main());
-                float smallest = std::numeric_limits<float>::max();
-                std::optional<juce::Rectangle<float>> measuredWith;   // the first target's place: the panel's scroll
+                if (measuredWith == PanelTargets::inWindow (main(), targets.front()))
+                    continue;
 
-                for (const auto& target : targets)
-                {
-                    EXPECT_TRUE (PanelTargets::scrollIntoSight (main(), shown, target))
-                        << where << ": " << target.name << " at " << PanelTargets::inWindow (main(), target).toString()
-                        << " out of sight in " << PanelTargets::roomFor (main(), target).toString()
-                        << PanelTargets::coveredBy (main(), target);
-
-                    if (measuredWith == PanelTargets::inWindow (main(), targets.front()))
-                        continue;
-
-                    measuredWith = PanelTargets::inWindow (main(), targets.front());
-                    const auto drawn = drawnText (shown);
-                    EXPECT_GT (drawn.glyphs, 20) << where;
-                    smallest = std::min (smallest, drawn.smallest);
-                }
-
-                EXPECT_GE (smallest, smallestLegible) << where;
-                expectPicturedTextLegible (shown, where);
-                closeEditor();
+                measuredWith = PanelTargets::inWindow (main(), targets.front());
+                const auto drawn = drawnText (shown);
+                EXPECT_GT (drawn.glyphs, 20) << where;
+                smallest = std::min (smallest, drawn.smallest);
             }
+
+            EXPECT_GE (smallest, smallestLegible) << where;
+            expectPicturedTextLegible (shown, where);
+            closeEditor();
         }
     }
 }
