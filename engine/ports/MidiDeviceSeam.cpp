@@ -1,4 +1,5 @@
 #include "engine/ports/MidiDeviceSeam.h"
+#include "engine/ports/TimedMidiSender.h"
 
 namespace
 {
@@ -13,23 +14,26 @@ private:
     std::unique_ptr<juce::MidiInput> input;
 };
 
+// The framework's output, with the system's own timed sending in place of the
+// framework's background thread, which drops what is late.
 class FrameworkOutputPort : public MidiOutputPort
 {
 public:
     explicit FrameworkOutputPort (std::unique_ptr<juce::MidiOutput> out) : output (std::move (out)) {}
 
     void sendMessageNow (const juce::MidiMessage& message) override   { output->sendMessageNow (message); }
-    void clearAllPendingMessages() override                            { output->clearAllPendingMessages(); }
-    void startBackgroundThread() override                              { output->startBackgroundThread(); }
-    void stopBackgroundThread() override                               { output->stopBackgroundThread(); }
+    void clearAllPendingMessages() override                            { sender.clear(); }
+    void startBackgroundThread() override                              { sender.start(); }
+    void stopBackgroundThread() override                               { sender.stop(); }
 
     void sendBlockOfMessages (const juce::MidiBuffer& buffer, double startMs, double samplesPerSecond) override
     {
-        output->sendBlockOfMessages (buffer, startMs, samplesPerSecond);
+        sender.queue (buffer, startMs, samplesPerSecond);
     }
 
 private:
     std::unique_ptr<juce::MidiOutput> output;
+    TimedMidiSender sender { [this] (const juce::MidiMessage& m) { output->sendMessageNow (m); } };   // stops before the output goes
 };
 
 // The operating system's devices, through the framework.

@@ -11,7 +11,9 @@ public:
     virtual void stop() = 0;
 };
 
-// An opened MIDI output with time-stamped sending on a background thread.
+// An opened MIDI output with time-stamped sending on a background thread: each
+// queued event goes out when due, in time order, equal times in the order
+// queued; one that is already late goes out at once, never dropped.
 class MidiOutputPort
 {
 public:

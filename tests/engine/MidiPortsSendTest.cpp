@@ -269,3 +269,25 @@ TEST_F (SendTest, DelayedMessagesAllWaitTheDelayAndKeepTheirOrder)
     EXPECT_GT (arrivals[0].timeMs - start, delayMs - 2.0);
     EXPECT_GT (arrivals[3].timeMs - start, delayMs + 28.0);
 }
+
+// A sending thread held up on a loaded machine finds messages whose time has
+// passed: each goes out, in order, however late; none is lost.
+TEST_F (SendTest, MessagesWhoseTimePassedAreSentLateNotLost)
+{
+    ASSERT_TRUE (openOutputNamed (outputName));
+
+    struct Case { const char* name; double lateMs; };
+    const Case cases[] { { "a little late", 30.0 }, { "past the framework's 200 ms", 300.0 }, { "seconds late", 5000.0 } };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto nrpn = bufferOf ({ { 0, juce::MidiMessage::controllerEvent (1, 99, 0) },
+                                      { 0, juce::MidiMessage::controllerEvent (1, 98, 17) },
+                                      { 0, juce::MidiMessage::controllerEvent (1, 6, 0) },
+                                      { 0, juce::MidiMessage::controllerEvent (1, 38, 60) } });
+        ports.sendBlockAt (nrpn, MIDI_PORTS_Control::nowMs() - c.lateMs, 1000.0);
+
+        EXPECT_EQ (takeSentSoFar(), (std::vector<Bytes> { { 0xb0, 99, 0 }, { 0xb0, 98, 17 }, { 0xb0, 6, 0 }, { 0xb0, 38, 60 } }));
+    }
+}

@@ -1,15 +1,10 @@
 #include "ChannelMessagesTestSupport.h"
+#include "tests/support/BlockBytes.h"
 
 // The host's project state: the programs, the edit buffer and the host program
 // index come back together, and nothing is sent to the instrument.
 namespace
 {
-ByteArray bytesAt (const juce::MemoryBlock& block, size_t offset, size_t count)
-{
-    auto* data = static_cast<const juce::uint8*> (block.getData()) + offset;
-    return ByteArray (data, data + count);
-}
-
 // A whole bank block: program k filled with k + 1, the given current program and index.
 juce::MemoryBlock bankBlock (const ByteArray& current, juce::uint8 index)
 {

@@ -1,4 +1,5 @@
 #include "VirtualMidiDevices.h"
+#include "engine/ports/TimedMidiSender.h"
 #include <juce_audio_basics/midi/juce_MidiDataConcatenator.h>
 #include <map>
 #include <optional>
@@ -43,18 +44,18 @@ private:
     std::shared_ptr<VirtualMidiDevices::InputState> state;
 };
 
-// The time-stamped queue of a framework output: events in time order, sent by a
-// background thread when due, dropped when more than 200 ms late.
-class VirtualOutputPort : public MidiOutputPort,
-                          private juce::Thread
+// The time-stamped queue of an output, as the system's devices have it: events
+// in time order, sent by a background thread when due, late ones at once.
+class VirtualOutputPort : public MidiOutputPort
 {
 public:
     explicit VirtualOutputPort (std::shared_ptr<VirtualMidiDevices::OutputDevice> d)
-        : juce::Thread ("virtual MIDI output"), device (std::move (d)) {}
+        : device (std::move (d)) {}
 
     ~VirtualOutputPort() override
     {
-        stopBackgroundThread();
+        sender.stop();
+        clearAllPendingMessages();
     }
 
     void sendMessageNow (const juce::MidiMessage& message) override
@@ -64,71 +65,22 @@ public:
 
     void sendBlockOfMessages (const juce::MidiBuffer& buffer, double startMs, double samplesPerSecond) override
     {
-        if (device->keepIfHeld (buffer, startMs, samplesPerSecond))
-            return;
-
-        {
-            const juce::ScopedLock sl (queueLock);
-
-            // Equal times keep their order: a multimap inserts after equal keys.
-            for (const auto metadata : buffer)
-                queue.emplace (startMs + 1000.0 * metadata.samplePosition / samplesPerSecond, metadata.getMessage());
-        }
-
-        notify();
+        if (! device->keepIfHeld (buffer, startMs, samplesPerSecond))
+            sender.queue (buffer, startMs, samplesPerSecond);
     }
 
     void clearAllPendingMessages() override
     {
         device->discardHeld();
-        const juce::ScopedLock sl (queueLock);
-        queue.clear();
+        sender.clear();
     }
 
-    void startBackgroundThread() override   { startThread(); }
-    void stopBackgroundThread() override    { stopThread (5000); }
+    void startBackgroundThread() override   { sender.start(); }
+    void stopBackgroundThread() override    { sender.stop(); }
 
 private:
-    void run() override
-    {
-        while (! threadShouldExit())
-        {
-            std::optional<std::pair<double, juce::MidiMessage>> next;
-            int waitMs = 500;
-            {
-                const juce::ScopedLock sl (queueLock);
-                const auto now = juce::Time::getMillisecondCounterHiRes();
-
-                if (! queue.empty())
-                {
-                    if (queue.begin()->first <= now)
-                    {
-                        next.emplace (*queue.begin());
-                        queue.erase (queue.begin());
-                    }
-                    else
-                    {
-                        waitMs = juce::jlimit (1, 500, (int) (queue.begin()->first - now));
-                    }
-                }
-            }
-
-            if (! next.has_value())
-            {
-                wait (waitMs);
-                continue;
-            }
-
-            if (next->first > juce::Time::getMillisecondCounterHiRes() - 200.0)
-                device->receiver (next->second);
-        }
-
-        clearAllPendingMessages();
-    }
-
     std::shared_ptr<VirtualMidiDevices::OutputDevice> device;
-    juce::CriticalSection queueLock;
-    std::multimap<double, juce::MidiMessage> queue;   // due time in ms; no element ever moves
+    TimedMidiSender sender { [this] (const juce::MidiMessage& m) { device->receiver (m); } };
 };
 
 //==============================================================================

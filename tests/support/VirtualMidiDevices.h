@@ -10,7 +10,8 @@
 // An input carries bytes pushed into it to the system's callback, cut into
 // messages by the framework's own concatenator, as the framework's MIDI thread
 // does. An output hands each message the system sends to a receiver when it is
-// due, with the time-stamped queue and background thread of a framework output.
+// due, with the time-stamped queue and background thread the system gives its
+// outputs (a late message goes out at once, never dropped).
 class VirtualMidiDevices : public MidiDeviceProvider
 {
 public:
