@@ -12,10 +12,9 @@ VoxletAudioProcessorEditor::VoxletAudioProcessorEditor (VoxletAudioProcessor& p)
     addAndMakeVisible (*mainComp);
     mainComp->addChangeListener (this);
 
-    resizeCorner = std::make_unique<juce::ResizableCornerComponent> (this, &boundsConstrainer);
+    resizeCorner = std::make_unique<juce::ResizableCornerComponent> (this, &cornerLimits);
     addAndMakeVisible (*resizeCorner);
 
-    boundsConstrainer.setSizeLimits (minWidth, minHeight, maxWidth, maxHeight);
     setConstrainer (&boundsConstrainer);
 
     const auto& device = p.deviceModel;
@@ -39,13 +38,32 @@ void VoxletAudioProcessorEditor::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff000000));
 }
 
+// A size the editor was pushed to while opening is laid out but not saved.
 void VoxletAudioProcessorEditor::resized()
 {
+    fitLimitsToWindow();
+    const bool keep = openingSize.keepsNewSize (cornerLimits.isUserResizing());
+
     if (mainComp != nullptr)
+    {
+        mainComp->savesGeometry = keep;
         mainComp->setSize (getWidth(), getHeight());
+        mainComp->savesGeometry = true;
+    }
 
     if (resizeCorner != nullptr)
         resizeCorner->setBounds (getWidth() - cornerSize, getHeight() - cornerSize, cornerSize, cornerSize);
+}
+
+void VoxletAudioProcessorEditor::parentHierarchyChanged()
+{
+    fitLimitsToWindow();
+}
+
+void VoxletAudioProcessorEditor::fitLimitsToWindow()
+{
+    boundsConstrainer.followWindow();
+    cornerLimits.followWindow();
 }
 
 void VoxletAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster* source)

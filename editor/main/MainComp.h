@@ -67,6 +67,7 @@ public:
     void placeOpenPanels();
     void applyEditScale (float scale);
     void saveGeometry();
+    bool savesGeometry = true;   // off for a size the editor was pushed to while opening
     void placeKeyboard (float scale, int y, int baseWidth, int baseHeight);
     void dockKeyboard();
     void setEditScaleFromGrip (int gripBottom);

@@ -32,7 +32,10 @@ void MainComp::resized()
         return;
 
     layoutEditor();
-    saveGeometry();
+
+    if (savesGeometry)
+        saveGeometry();
+
     sendChangeMessage();
 }
 

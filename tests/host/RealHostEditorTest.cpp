@@ -84,6 +84,10 @@ TEST (RealHostEditor, OpensAtItsSizeAndResizesWithinTheLimits)
     ASSERT_TRUE (MessageLoop::runUntil ([&] { return hostWindow.sizeIs (1000, 644); }))
         << hostWindow.editor->getWidth() << " x " << hostWindow.editor->getHeight();
 
+    // A smaller size in the editor's first moments on screen is asked back: the
+    // host resizes it once it has settled, as a user does.
+    MessageLoop::runFor (1000);
+
     struct Case { int w, h, expectedW, expectedH; };
     const Case cases[] = { { 454, 298, 454, 298 }, { 2426, 644, 2426, 644 }, { 200, 100, 454, 298 },
                            { 3000, 1000, 2426, 644 }, { 1200, 500, 1200, 500 } };
