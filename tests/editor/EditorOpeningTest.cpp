@@ -218,9 +218,17 @@ TEST_F (EditorOpening, OnTheDesktopWithTheSystemTitleBarItKeepsItsLimits)
     // Each configure from the window manager has the window give its limits anew.
     for (const int x : { 60, 80 })
     {
+        // A loaded window manager may pass over a request: it is asked again.
         const auto before = peer.getBounds().getPosition();
-        XOutsideClient::move (peer, x, 60);
-        ASSERT_TRUE (MessageLoop::runUntil ([&] { return peer.getBounds().getPosition() != before && peer.getFrameSizeIfPresent(); }));
+        const auto moved = [&] { return peer.getBounds().getPosition() != before && peer.getFrameSizeIfPresent(); };
+
+        for (int tries = 0; tries < 30 && ! moved(); ++tries)
+        {
+            XOutsideClient::move (peer, x, 60);
+            MessageLoop::runUntil (moved, 500);
+        }
+
+        ASSERT_TRUE (moved());
         MessageLoop::runFor (2 * EditorLimits::lookMilliseconds);
     }
 
