@@ -27,7 +27,7 @@ public:
     bool hasSettled() const noexcept   { return settled; }
 
     static constexpr int lookMilliseconds = 50;
-    static constexpr int quietMilliseconds = 400;       // on screen, no size change
+    static constexpr int quietMilliseconds = 1000;      // on screen, no size change (a loaded window manager answers late)
     static constexpr int longestMilliseconds = 5000;    // on screen, at most
     static constexpr int mostAsks = 8;
 

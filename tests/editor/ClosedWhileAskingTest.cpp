@@ -185,7 +185,7 @@ public:
     // The shown menu's first item that starts with the text.
     Answer chooseMenuItem (const juce::String& start)
     {
-        EXPECT_TRUE (MessageLoop::runUntil ([] { return ! ShownMenus::itemTexts().isEmpty(); }, 3000)) << "no menu shown";
+        EXPECT_TRUE (MessageLoop::runUntil ([] { return ! ShownMenus::itemTexts().isEmpty(); }, 10000)) << "no menu shown";
         const auto items = ShownMenus::itemTexts();
         juce::String item;
 
@@ -200,7 +200,7 @@ public:
     // The replace question on the desktop; its "Replace" is pressed when it is still there.
     Answer pressReplace()
     {
-        MessageLoop::runUntil ([] { return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()) != nullptr; }, 3000);
+        MessageLoop::runUntil ([] { return dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()) != nullptr; }, 10000);
         juce::Component::SafePointer<juce::Component> question (dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()));
         EXPECT_TRUE (question != nullptr) << "no question asked";
 

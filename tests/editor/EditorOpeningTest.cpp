@@ -190,7 +190,8 @@ TEST_F (EditorOpening, ReopensAtTheSizeItWasLeftAt)
     openWithLateConfigure (true, true);
     ASSERT_TRUE (MessageLoop::runUntil ([&] { return editor().hasSettled(); }, 10000));
 
-    XOutsideClient::resize (*window->getPeer(), leftAt.x, leftAt.y);
+    XOutsideClient::resizeUntil (*window->getPeer(), leftAt.x, leftAt.y,
+                                 [&] { return editor().getWidth() == leftAt.x && editor().getHeight() == leftAt.y; });
     ASSERT_EQ (openingSizeText (settledSize (editor(), 300)), openingSizeText (leftAt));
 
     EXPECT_EQ (openWithLateConfigure (true, true), openingSizeText (leftAt)) << "reopened";
@@ -218,17 +219,9 @@ TEST_F (EditorOpening, OnTheDesktopWithTheSystemTitleBarItKeepsItsLimits)
     // Each configure from the window manager has the window give its limits anew.
     for (const int x : { 60, 80 })
     {
-        // A loaded window manager may pass over a request: it is asked again.
         const auto before = peer.getBounds().getPosition();
-        const auto moved = [&] { return peer.getBounds().getPosition() != before && peer.getFrameSizeIfPresent(); };
-
-        for (int tries = 0; tries < 30 && ! moved(); ++tries)
-        {
-            XOutsideClient::move (peer, x, 60);
-            MessageLoop::runUntil (moved, 500);
-        }
-
-        ASSERT_TRUE (moved());
+        ASSERT_TRUE (XOutsideClient::moveUntil (peer, x, 60, [&] { return peer.getBounds().getPosition() != before
+                                                                     && peer.getFrameSizeIfPresent(); }));
         MessageLoop::runFor (2 * EditorLimits::lookMilliseconds);
     }
 

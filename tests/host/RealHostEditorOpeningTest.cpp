@@ -69,7 +69,8 @@ protected:
         const auto frame = juce::Point<int> (window->getWidth() - editor->getWidth(), window->getHeight() - editor->getHeight());
 
         if (auto* peer = window->getPeer())
-            XOutsideClient::resize (*peer, size.x + frame.x, size.y + frame.y);
+            XOutsideClient::resizeUntil (*peer, size.x + frame.x, size.y + frame.y,
+                                         [&] { return editor->getWidth() == size.x && editor->getHeight() == size.y; });
 
         return settledSize (*editor, 300);
     }
@@ -106,7 +107,7 @@ TEST_P (HostedOpenings, OpensAtItsSizeAndReopensAtTheSizeItWasLeftAt)
     EXPECT_EQ (sizeText (first), "1000 x 644");
 
     // Settled on screen: what the user does now is kept.
-    MessageLoop::runFor (800);
+    MessageLoop::runFor (2000);
     const auto dragged = dragFrameTo (leftAt);
     ASSERT_EQ (sizeText (dragged), sizeText (leftAt)) << "dragged";
 

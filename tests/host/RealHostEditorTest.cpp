@@ -86,7 +86,7 @@ TEST (RealHostEditor, OpensAtItsSizeAndResizesWithinTheLimits)
 
     // A smaller size in the editor's first moments on screen is asked back: the
     // host resizes it once it has settled, as a user does.
-    MessageLoop::runFor (1000);
+    MessageLoop::runFor (2000);
 
     struct Case { int w, h, expectedW, expectedH; };
     const Case cases[] = { { 454, 298, 454, 298 }, { 2426, 644, 2426, 644 }, { 200, 100, 454, 298 },

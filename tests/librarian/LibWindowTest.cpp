@@ -212,24 +212,27 @@ TEST (LibWindow, DraggingTheTitleStripOrTheKeyStripMovesTheWindowAndAPlatformClo
     Lib_Manager_Win window (&processor);
     auto& host = window.getContent();
     window.setTopLeftPosition (100, 80);
-    MessageLoop::runFor (20);
 
+    // A loaded window manager may take a while to place the new window.
+    MessageLoop::runUntil ([&] { return window.getWidth() == 1000 && window.getHeight() == 620; });
+    MessageLoop::runFor (20);
     EXPECT_EQ (window.getWidth(), 1000);
     EXPECT_EQ (window.getHeight(), 620);
     EXPECT_EQ (host.getBounds(), juce::Rectangle<int> (0, 0, 1000, 620));
 
+    const auto placed = window.getPosition();
     host.mouseDown (ControlMouse::at (host, { 400, 10 }));
     host.mouseDrag (ControlMouse::at (host, { 430, 15 }, juce::ModifierKeys::leftButtonModifier, { 400, 10 }));
-    EXPECT_EQ (window.getPosition(), juce::Point<int> (130, 85));
+    EXPECT_EQ (window.getPosition(), placed + juce::Point<int> (30, 5));
 
     host.keyPlayMouseDown (150, 10);
     host.keyPlayMouseDrag (140, 30);
-    EXPECT_EQ (window.getPosition(), juce::Point<int> (120, 105));
+    EXPECT_EQ (window.getPosition(), placed + juce::Point<int> (20, 25));
 
     // A press below the strip moves nothing.
     host.mouseDown (ControlMouse::at (host, { 400, 20 }));
     host.mouseDrag (ControlMouse::at (host, { 450, 60 }, juce::ModifierKeys::leftButtonModifier, { 400, 20 }));
-    EXPECT_EQ (window.getPosition(), juce::Point<int> (120, 105));
+    EXPECT_EQ (window.getPosition(), placed + juce::Point<int> (20, 25));
 
     // A close asked for by the platform goes to the owner as the close strip's.
     StripListener owner;

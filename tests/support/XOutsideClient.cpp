@@ -1,4 +1,5 @@
 #include "XOutsideClient.h"
+#include "MessageLoop.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -32,6 +33,27 @@ void resize (juce::ComponentPeer& peer, int width, int height)
 void move (juce::ComponentPeer& peer, int x, int y)
 {
     onOwnConnection ([&] (Display* d) { XMoveWindow (d, windowOf (peer), x, y); });
+}
+
+static bool askUntil (const std::function<void()>& ask, const std::function<bool()>& done)
+{
+    for (int tries = 0; tries < 30 && ! done(); ++tries)
+    {
+        ask();
+        MessageLoop::runUntil (done, 500);
+    }
+
+    return done();
+}
+
+bool resizeUntil (juce::ComponentPeer& peer, int width, int height, const std::function<bool()>& done)
+{
+    return askUntil ([&] { resize (peer, width, height); }, done);
+}
+
+bool moveUntil (juce::ComponentPeer& peer, int x, int y, const std::function<bool()>& done)
+{
+    return askUntil ([&] { move (peer, x, y); }, done);
 }
 
 SizeLimits sizeLimits (juce::ComponentPeer& peer)
