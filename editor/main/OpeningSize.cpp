@@ -29,6 +29,7 @@ bool OpeningSize::keepsNewSize (bool byUser)
     }
 
     lastChange = juce::Time::getMillisecondCounter();
+    ticksSinceChange = 0;
 
     if (isBelowOpeningSize() && asks < mostAsks)
         triggerAsyncUpdate();
@@ -47,9 +48,20 @@ void OpeningSize::timerCallback()
     {
         shownAt = now;
         lastChange = now;
+        ticksSinceChange = ticksShown = 0;
     }
 
-    if (now - lastChange >= (juce::uint32) quietMilliseconds || now - shownAt >= (juce::uint32) longestMilliseconds)
+    ++ticksSinceChange;
+    ++ticksShown;
+
+    // Counted in ticks as well as in time: after the message thread was held up,
+    // the window system's events that waited are handled before this settles.
+    const auto heldFor = [now] (juce::uint32 since, int ticks, int milliseconds)
+    {
+        return now - since >= (juce::uint32) milliseconds && ticks >= milliseconds / lookMilliseconds;
+    };
+
+    if (heldFor (lastChange, ticksSinceChange, quietMilliseconds) || heldFor (shownAt, ticksShown, longestMilliseconds))
         settle();
 }
 
@@ -61,6 +73,7 @@ void OpeningSize::handleAsyncUpdate()
 
     ++asks;
     lastChange = juce::Time::getMillisecondCounter();
+    ticksSinceChange = 0;
     editor.setSize (openingSize.x, openingSize.y);
 }
 

@@ -40,6 +40,6 @@ private:
     juce::Component& editor;
     juce::Point<int> openingSize;
     juce::uint32 shownAt = 0, lastChange = 0;
-    int asks = 0;
+    int asks = 0, ticksSinceChange = 0, ticksShown = 0;
     bool settled = false;
 };

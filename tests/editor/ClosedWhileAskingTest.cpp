@@ -551,7 +551,13 @@ TEST (ClosedWhileAsking, TheLibrariansMenusDialogsAndQuestionsAnswerNothingOnceI
             {
                 auto* prompt = press ({ one }, LibClass::renameButton) (r).getPrompt();
                 ASSERT_TRUE (prompt != nullptr && prompt->isCategoryShown());
-                PeerKeys::click (*prompt, prompt->getCategoryBox().getCentre());
+
+                // A click that came before a loaded window manager placed the window is clicked again.
+                for (int tries = 0; tries < 5 && ShownMenus::itemTexts().isEmpty(); ++tries)
+                {
+                    PeerKeys::click (*prompt, prompt->getCategoryBox().getCentre());
+                    MessageLoop::runUntil ([] { return ! ShownMenus::itemTexts().isEmpty(); }, 2000);
+                }
             }, categoryName (6)),
         { "DELETE's question", [press, one, libraryPrompt] (Rig& r)
             {
