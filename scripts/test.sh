@@ -3,7 +3,8 @@
 #  1. a normal (Release) build: every test in a process of its own, then each
 #     test executable once more as one shuffled process;
 #  2. AddressSanitizer + UndefinedBehaviorSanitizer: each test executable as one
-#     shuffled process (any report fails the run);
+#     shuffled process, the editor tests as three shuffled thirds run side by
+#     side (any report fails the run);
 #  3. ThreadSanitizer: the engine tests as one shuffled process;
 #  4. the Windows module, cross-built and loaded by a host of our own under Wine.
 # The sanitizer builds leave out the benchmarks and tools (only the normal build
