@@ -100,15 +100,35 @@ function(quendrel_unity_build name)
     endif()
 endfunction()
 
-# The framework's headers cost most of every file's compile time: each target
-# parses them once into a precompiled header that all its files start from.
+# The framework's headers cost most of every file's compile time: they are
+# parsed once into a precompiled header that the targets of one kind share.
 # Extra headers (the test framework's, say) can be named after the target.
+# The compiler takes a header only where it was made with the same code model
+# (-fPIC for libraries, -fPIE for programs), so each kind and header list has
+# its own; the first target of a kind makes it, the others wait for it.
 function(quendrel_precompile_framework name)
     if(NOT QUENDREL_PRECOMPILED_HEADERS)
         return()
     endif()
-    target_precompile_headers(${name} PRIVATE
-        <juce_audio_processors/juce_audio_processors.h>
-        <juce_audio_devices/juce_audio_devices.h>
-        ${ARGN})
+    set(code_model "")
+    if(NOT WIN32)
+        get_target_property(kind ${name} TYPE)
+        get_target_property(pic ${name} POSITION_INDEPENDENT_CODE)
+        if(kind STREQUAL "EXECUTABLE" OR NOT pic)
+            set(code_model "pie")
+        else()
+            set(code_model "pic")
+        endif()
+    endif()
+    string(MAKE_C_IDENTIFIER "quendrel_pch_${code_model}_${ARGN}" key)
+    get_property(owner GLOBAL PROPERTY ${key})
+    if(owner)
+        target_precompile_headers(${name} REUSE_FROM ${owner})
+    else()
+        set_property(GLOBAL PROPERTY ${key} ${name})
+        target_precompile_headers(${name} PRIVATE
+            <juce_audio_processors/juce_audio_processors.h>
+            <juce_audio_devices/juce_audio_devices.h>
+            ${ARGN})
+    endif()
 endfunction()
