@@ -9,7 +9,7 @@ packages=(
     libx11-dev libxext-dev libxrandr-dev libxinerama-dev libxcursor-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth
-    openbox x11-utils procps
+    openbox xsettingsd x11-utils procps
     fonts-liberation2
 )
 

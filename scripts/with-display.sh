@@ -12,7 +12,11 @@
 #
 # Each window manager (openbox) is watched for the whole run and started again
 # if it ever exits; the run fails if a display or its window manager cannot be
-# had. Stops them all afterwards and returns COMMAND's exit code.
+# had. Each display also has a settings daemon (xsettingsd) that tells the
+# desktop's theme and scale, as a desktop session does: without it the framework
+# asks for them by forking /usr/bin/gsettings, and under AddressSanitizer such a
+# forked child can hang before it runs the program and spin for ever.
+# Stops them all afterwards and returns COMMAND's exit code.
 set -euo pipefail
 
 usage() {
@@ -55,9 +59,10 @@ pool="$workdir/pool"
 mkdir "$pool"
 xvfb_pids=()
 keeper_pids=()
+settings_pids=()
 
 cleanup() {
-    for pid in "${keeper_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${keeper_pids[@]}" "${settings_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     pkill -P "$$" openbox 2>/dev/null || true
     for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
@@ -84,11 +89,18 @@ start_server() {
     xvfb_pids+=($!)
 }
 
-# Names display $1 in the pool once its server is up, and starts the keeper
-# that starts openbox on it and starts it again whenever it exits.
+# The desktop settings every display tells: the default theme, no scaling.
+printf 'Net/ThemeName "Adwaita"\nGdk/WindowScalingFactor 1\n' >"$workdir/xsettings.conf"
+
+# Names display $1 in the pool once its server is up, starts its settings
+# daemon, and starts the keeper that starts openbox on it and starts it again
+# whenever it exits.
 start_window_manager() {
     local index="$1" number xvfb="${xvfb_pids[$1]}"
     read -r -t 20 number <"$workdir/display-$index" || { echo "with-display: Xvfb did not start" >&2; exit 1; }
+
+    DISPLAY=":$number" xsettingsd -c "$workdir/xsettings.conf" >"$workdir/xsettings-$index.log" 2>&1 &
+    settings_pids+=($!)
 
     (
         trap 'kill $(jobs -p) 2>/dev/null; exit 0' TERM
@@ -104,12 +116,17 @@ start_window_manager() {
     echo ":$number" >"$pool/$index"
 }
 
+# The settings daemon is up once it owns the display's settings selection.
+settings_running() {
+    grep -q "Took ownership of selection" "$workdir/xsettings-$1.log" 2>/dev/null
+}
+
 wait_for_wms() {
     local waiting
     for _ in $(seq 1 400); do
         waiting=0
         for index in $(seq 0 $((count - 1))); do
-            wm_running "$(cat "$pool/$index")" || waiting=1
+            wm_running "$(cat "$pool/$index")" && settings_running "$index" || waiting=1
         done
         [ "$waiting" -eq 0 ] && return 0
         for pid in "${xvfb_pids[@]}"; do kill -0 "$pid" 2>/dev/null || return 1; done
@@ -122,8 +139,8 @@ for index in $(seq 0 $((count - 1))); do start_server "$index"; done
 for index in $(seq 0 $((count - 1))); do start_window_manager "$index"; done
 
 if ! wait_for_wms; then
-    echo "with-display: no window manager came up on every display" >&2
-    cat "$workdir"/openbox-*.log >&2 2>/dev/null || true
+    echo "with-display: no window manager and settings daemon came up on every display" >&2
+    cat "$workdir"/openbox-*.log "$workdir"/xsettings-*.log >&2 2>/dev/null || true
     exit 1
 fi
 

@@ -29,6 +29,8 @@ namespace
             if (editor == nullptr)
                 return;
 
+            // calls the framework's embedding posted to itself run while it lives
+            MessageLoop::dispatchWhatIsWaiting();
             window.removeChildComponent (editor);
             plugin.editorBeingDeleted (editor);
             delete editor;

@@ -2,14 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,28 +31,37 @@ static std::vector<std::string> listSlots (const std::string& pool)
     return slots;
 }
 
-static std::string readDisplayName (const std::string& slot)
+// The display's name, the slot's first line. Read through the descriptor that
+// holds the lock: closing any other descriptor of the file would let it go.
+static std::string readDisplayName (int descriptor)
 {
-    std::ifstream in (slot);
-    std::string name;
-    std::getline (in, name);
-    return name;
+    char text[64] = {};
+    const auto length = pread (descriptor, text, sizeof (text) - 1, 0);
+    std::string name (text, (size_t) std::max<ssize_t> (length, 0));
+    return name.substr (0, name.find ('\n'));
 }
 
 // Holds the slot's lock until the process ends (the descriptor is never
 // closed; the system lets the lock go when the process exits, however it ends).
-static bool tryToHold (const std::string& slot)
+// A record lock belongs to this process alone: a child it forks does not hold
+// it, so a child left running after the test ends does not keep the display.
+// Returns the descriptor, or -1 when another process holds the slot.
+static int tryToHold (const std::string& slot)
 {
-    const int descriptor = open (slot.c_str(), O_RDONLY | O_CLOEXEC);
+    const int descriptor = open (slot.c_str(), O_RDWR | O_CLOEXEC);
 
     if (descriptor < 0)
-        return false;
+        return -1;
 
-    if (flock (descriptor, LOCK_EX | LOCK_NB) == 0)
-        return true;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+
+    if (fcntl (descriptor, F_SETLK, &whole) == 0)
+        return descriptor;
 
     close (descriptor);
-    return false;
+    return -1;
 }
 
 bool claimDisplay()
@@ -79,10 +86,12 @@ bool claimDisplay()
     {
         for (const auto& slot : slots)
         {
-            if (! tryToHold (slot))
+            const int held = tryToHold (slot);
+
+            if (held < 0)
                 continue;
 
-            const auto name = readDisplayName (slot);
+            const auto name = readDisplayName (held);
             setenv ("DISPLAY", name.c_str(), 1);
             // A process this one starts shares its display rather than
             // waiting for another.

@@ -32,6 +32,10 @@ juce::AudioProcessorEditor* EditorHostWindow::getEditor() const
 
 void EditorHostWindow::closeEditor()
 {
+    // The framework's embedding of a hosted editor posts calls to itself when the
+    // editor's window changes; they must run before the embedding goes.
+    MessageLoop::dispatchWhatIsWaiting();
+
     if (auto* editor = getEditor())
         editor->processor.editorBeingDeleted (editor);
 

@@ -51,4 +51,9 @@ bool runUntil (const std::function<bool()>& condition, int timeoutMilliseconds)
 
     return true;
 }
+
+void dispatchWhatIsWaiting()
+{
+    dispatchPending (juce::Time::getMillisecondCounter() + 1000);
+}
 }

@@ -10,4 +10,7 @@ namespace MessageLoop
 
     // Runs until the condition holds or the time is up; returns the condition.
     bool runUntil (const std::function<bool()>& condition, int timeoutMilliseconds = 5000);
+
+    // Handles every message and event already waiting, without waiting for more.
+    void dispatchWhatIsWaiting();
 }
