@@ -133,7 +133,22 @@ TEST (MidiPortsConcurrency, SendsFromOtherThreadsWhileTheMessageThreadOpensAndCl
             ports.refreshDeviceList (true);
             callback.inputClosed = false;
             ports.openInput (entryIndex (ports.inputs, "Stress In"), &callback);
-            juce::Thread::yield();
+
+            // Mostly closed again at once; now and then (and until the first
+            // one) open until a message arrives, so a slow machine sees some.
+            if (i % 8 == 0 || callback.arrived.load() == 0)
+            {
+                const auto arrivedBefore = callback.arrived.load();
+                const auto openUntil = juce::Time::getMillisecondCounter() + 100;
+
+                while (callback.arrived.load() == arrivedBefore && juce::Time::getMillisecondCounter() < openUntil)
+                    juce::Thread::sleep (1);
+            }
+            else
+            {
+                juce::Thread::yield();
+            }
+
             ports.closePort (true, ports.inputIndex);
             callback.inputClosed = true;
             ASSERT_FALSE (devices.isInputOpen ("Stress In"));
