@@ -66,7 +66,7 @@ TEST (DisplayPool, AChildLeftBehindByATestDoesNotKeepItsDisplay)
 
         if (child == 0)
         {
-            pause();
+            sleep (60);     // killed below; ends by itself if the test stops early
             _exit (0);
         }
 
