@@ -1,6 +1,7 @@
 #include "engine/device/MidiCntrState.h"
 #include "engine/files/AtomicFileWrite.h"
 #include "engine/files/CappedFileRead.h"
+#include "engine/files/FolderWriteLock.h"
 #include "engine/files/GroupStore.h"
 #include "engine/files/LatencySettings.h"
 #include "engine/files/PortSettingsFile.h"
@@ -15,16 +16,16 @@ juce::File MidiCntrState::getBankStoreFile()     { return SettingsPaths::groupSt
 juce::File MidiCntrState::getPortSettingsFile()  { return SettingsPaths::portSettingsFile(); }
 
 // One save at a time over the shared settings files: between the instances in
-// one host, and between processes.
+// one host, and between processes. Without the lock nothing is written, and the
+// save counts as failed.
 template <typename Save>
 static bool withSettingsFilesLocked (Save&& save)
 {
     static juce::CriticalSection instancesLock;
     const juce::ScopedLock sl (instancesLock);
 
-    juce::InterProcessLock processesLock ("QuendrelVoxletSettings");
-    processesLock.enter (2000);   // a lock that cannot be had must not cost the save
-    return save();
+    const FolderWriteLock processesLock (SettingsPaths::settingsFolder());
+    return processesLock.isHeld() && save();
 }
 
 //==============================================================================
@@ -42,7 +43,13 @@ void MidiCntrState::loadOrSavePreferences (int mode)
     {
         setDefaultPreferences();
         savedPreferences = getPreferencesCopy();
-        writeFileAtomically (file, savedPreferences);
+
+        // Another instance may have written its own meanwhile: that one stays,
+        // and this session's changes are merged over it when they are saved.
+        withSettingsFilesLocked ([&]
+        {
+            return ! SettingsPaths::isPresent (file) && writeFileAtomically (file, savedPreferences);
+        });
         return;
     }
 

@@ -3,9 +3,10 @@
 #include <juce_core/juce_core.h>
 #include "engine/files/FileWriteSteps.h"
 
-// Writes the bytes to a temporary file next to the target, then renames it over
-// the target, creating missing folders on the way. The new file keeps the old
-// file's permissions; a file its owner may not write (read-only), a folder or
+// Writes the bytes to a temporary file next to the target and syncs it to the
+// disk, then renames it over the target and syncs the folder, creating missing
+// folders on the way: after a power cut the target is the old file or the whole
+// new one. The new file has the old file's permissions from its first moment; a file its owner may not write (read-only), a folder or
 // anything else that is not a plain file is left alone. A target that is a
 // symbolic link is written through to the file it links to. When any step
 // fails the old file is left as it was and false is returned.
@@ -15,7 +16,7 @@ bool writeFileAtomically (const juce::File& target, const juce::MemoryBlock& byt
 WriteOutcome writeFileAtomicallySayingWhy (const juce::File& target, const juce::MemoryBlock& bytes);
 
 // Removes the file a write to target would replace, unless it is read-only or
-// not a plain file; a missing file counts as removed.
+// not a plain file, and syncs the folder; a missing file counts as removed.
 WriteOutcome removeWrittenFile (const juce::File& target);
 
 // The file a write to target replaces: target itself, or where its symbolic links lead.

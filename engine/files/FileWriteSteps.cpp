@@ -16,7 +16,7 @@ bool ownerMayWrite (int permissions)
 }
 
 #if ! JUCE_WINDOWS
-static WriteOutcome outcomeOfError (int error)
+WriteOutcome outcomeOfSystemError (int error)
 {
     switch (error)
     {
@@ -51,7 +51,7 @@ static WriteOutcome writeAll (int descriptor, const juce::MemoryBlock& bytes)
             continue;
 
         if (done < 0)
-            return outcomeOfError (errno);
+            return outcomeOfSystemError (errno);
 
         if (done == 0)
             return WriteOutcome::failed;
@@ -63,43 +63,77 @@ static WriteOutcome writeAll (int descriptor, const juce::MemoryBlock& bytes)
     return WriteOutcome::written;
 }
 
+static WriteOutcome syncToDisk (int descriptor)
+{
+    while (::fsync (descriptor) != 0)
+        if (errno != EINTR)
+            return outcomeOfSystemError (errno);
+
+    return WriteOutcome::written;
+}
+
 WriteOutcome writeWholeFile (const juce::File& file, const juce::MemoryBlock& bytes, int permissions)
 {
     const auto path = file.getFullPathName();
-    const auto descriptor = ::open (path.toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
-                                    (mode_t) permissionsOfNewFiles);
+    const auto mode = permissions >= 0 ? permissions : permissionsOfNewFiles;
+
+    // Created with its final mode: a private file is never readable by others on the way.
+    const auto descriptor = ::open (path.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, (mode_t) mode);
 
     if (descriptor < 0)
-        return outcomeOfError (errno);
+        return outcomeOfSystemError (errno);
 
-    // Before any byte is in it, so a private file is never readable by others on the way.
+    // The file-creation mask may have taken bits off: the old file's mode, exactly.
     // A file system without permissions refuses this; the bytes still count.
     if (permissions >= 0)
         ::fchmod (descriptor, (mode_t) permissions);
 
     auto outcome = writeAll (descriptor, bytes);
 
+    // On the disk before it replaces anything, so a power cut leaves the old file or the whole new one.
+    if (outcome == WriteOutcome::written)
+        outcome = syncToDisk (descriptor);
+
     // Some file systems report a full disk only here.
     if (::close (descriptor) != 0 && outcome == WriteOutcome::written)
-        outcome = outcomeOfError (errno);
+        outcome = outcomeOfSystemError (errno);
 
     return outcome;
 }
 
+// The folder's entry for a renamed or removed file goes to the disk too. The
+// change has taken effect already; a file system that cannot sync a folder
+// (some refuse) keeps it as it keeps any other change.
+static void syncFolderOf (const juce::File& file)
+{
+    const auto folder = ::open (file.getParentDirectory().getFullPathName().toRawUTF8(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+
+    if (folder < 0)
+        return;
+
+    syncToDisk (folder);
+    ::close (folder);
+}
+
 WriteOutcome moveOver (const juce::File& from, const juce::File& to)
 {
-    if (::rename (from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) == 0)
-        return WriteOutcome::written;
+    if (::rename (from.getFullPathName().toRawUTF8(), to.getFullPathName().toRawUTF8()) != 0)
+        return outcomeOfSystemError (errno);
 
-    return outcomeOfError (errno);
+    syncFolderOf (to);
+    return WriteOutcome::written;
 }
 
 WriteOutcome removeFile (const juce::File& file)
 {
-    if (::unlink (file.getFullPathName().toRawUTF8()) == 0 || errno == ENOENT)
+    if (::unlink (file.getFullPathName().toRawUTF8()) == 0)
+    {
+        syncFolderOf (file);
         return WriteOutcome::written;
+    }
 
-    return outcomeOfError (errno);
+    return errno == ENOENT ? WriteOutcome::written : outcomeOfSystemError (errno);
 }
 
 #else
@@ -127,6 +161,7 @@ WriteOutcome writeWholeFile (const juce::File& file, const juce::MemoryBlock& by
     if (bytes.getSize() > 0 && ! stream.write (bytes.getData(), bytes.getSize()))
         return WriteOutcome::failed;
 
+    // The framework's flush writes the file through to the disk (FlushFileBuffers).
     stream.flush();
     return stream.getStatus().wasOk() ? WriteOutcome::written : WriteOutcome::failed;
 }

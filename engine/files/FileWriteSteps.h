@@ -10,6 +10,7 @@ enum class WriteOutcome
     readOnlyFolder,   // the system refused to create or replace a file there (read-only or not permitted)
     noSpace,          // no room left on the disk
     notAFile,         // a folder, a named pipe or the like stands where the file goes
+    busy,             // another writer of the folder kept its lock for longer than a write can take
     failed            // any other failure
 };
 
@@ -23,13 +24,19 @@ namespace FileWriteSteps
     int permissionsOf (const juce::File& file);
     bool ownerMayWrite (int permissions);
 
-    // Creates the file (or empties it) with the permissions (-1: those of a new
-    // file, as the user's file-creation mask leaves them), then writes all the bytes.
+    // Creates the file, which must not exist yet, with the permissions from the
+    // start (-1: those of a new file, as the user's file-creation mask leaves
+    // them), writes all the bytes and syncs them to the disk.
     WriteOutcome writeWholeFile (const juce::File& file, const juce::MemoryBlock& bytes, int permissions);
 
-    // Renames from over to, in one step.
+    // Renames from over to, in one step, and syncs the folder.
     WriteOutcome moveOver (const juce::File& from, const juce::File& to);
 
-    // Removes the file (not a folder); a missing file counts as removed.
+    // Removes the file (not a folder) and syncs the folder; a missing file counts as removed.
     WriteOutcome removeFile (const juce::File& file);
+
+   #if ! JUCE_WINDOWS
+    // What a failed call's errno means for a write.
+    WriteOutcome outcomeOfSystemError (int error);
+   #endif
 }

@@ -50,7 +50,7 @@ ReadResult readUserFile (const juce::File& file)
     return result;
 }
 
-static Problem problemOf (WriteOutcome outcome, const juce::File& file)
+Problem problemOf (WriteOutcome outcome, const juce::File& file)
 {
     switch (outcome)
     {
@@ -59,6 +59,7 @@ static Problem problemOf (WriteOutcome outcome, const juce::File& file)
         case WriteOutcome::readOnlyFolder: return Problem::folderReadOnly;
         case WriteOutcome::noSpace:        return Problem::diskFull;
         case WriteOutcome::notAFile:       return resolveLinkedFile (file).isDirectory() ? Problem::isFolder : Problem::notAFile;
+        case WriteOutcome::busy:           return Problem::busy;
         case WriteOutcome::failed:         return Problem::writeFailed;
     }
 
@@ -107,6 +108,7 @@ juce::String problemText (Problem problem)
         case Problem::diskFull:     return "The disk is full: the file could not be written.";
         case Problem::fileReadOnly: return "The file is read-only: it was not written.";
         case Problem::folderReadOnly: return "The folder is read-only: the file could not be written.";
+        case Problem::busy:         return "Another instance of the plug-in kept the folder busy: the file was not written.";
     }
 
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <juce_core/juce_core.h>
+#include "engine/files/FileWriteSteps.h"
 
 // Reading and writing the user's own files: sizes checked before anything is
 // read, every write atomic.
@@ -23,7 +24,8 @@ namespace UserFileIO
         tooLargeToSave, // the library's file would be larger than maxFileSize
         diskFull,
         fileReadOnly,   // its owner may not write it: it is kept as it is
-        folderReadOnly  // the system refused to write in the folder
+        folderReadOnly, // the system refused to write in the folder
+        busy            // another writer of the folder kept its lock for longer than a write can take
     };
 
     struct ReadResult
@@ -47,6 +49,9 @@ namespace UserFileIO
     // Removes the file unless it is read-only or not a plain file; none when it
     // is gone.
     Problem tryRemoveUserFile (const juce::File& file);
+
+    // Why a write came to nothing, as a problem of the file written.
+    Problem problemOf (WriteOutcome outcome, const juce::File& file);
 
     // The text a page shows for a problem; empty for none.
     juce::String problemText (Problem problem);

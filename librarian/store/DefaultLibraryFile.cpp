@@ -18,6 +18,7 @@ Contents read (const juce::File& file)
     contents.problem = result.problem == Problem::missing ? Problem::none : result.problem;
     contents.unreadable = contents.problem != Problem::none;
     contents.records = LibraryFileFormat::records (result.bytes);
+    contents.cutShort = result.ok() && result.bytes.getSize() < (size_t) LibraryFileFormat::minimumSize;
     return contents;
 }
 

@@ -16,6 +16,10 @@ namespace DefaultLibraryFile
         // large (problem says which). Such a file is never written over or removed.
         bool unreadable = false;
         UserFileIO::Problem problem = UserFileIO::Problem::none;
+        // There and read, but shorter than one record with its head tag (empty,
+        // or cut short): it holds no record, yet the library it once held is
+        // not known to be empty. A library without records has no file.
+        bool cutShort = false;
     };
 
     // The records the file holds; none when it is missing or holds none.

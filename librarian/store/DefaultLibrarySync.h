@@ -19,9 +19,11 @@ public:
     const juce::File& getFile() const   { return file; }
     bool isUnreadable() const           { return unreadable; }
 
-    // Written: the records become what the file now holds, other pages' changes
-    // included. Not written: the records go back to what the file held when the
-    // page last read or wrote it, and the problem says why. The noted changes
+    // Written, under the settings folder's write lock: the records become what
+    // the file now holds, other pages' changes included. A file cut short is
+    // written over with the changes applied to what the page last read or wrote.
+    // Not written (the lock could not be had, or the write failed): the records
+    // become what the file holds, and the problem says why. The noted changes
     // are dropped either way.
     UserFileIO::Problem write (RecordStore& records);
 
@@ -29,6 +31,7 @@ public:
 
 private:
     UserFileIO::Problem writeChanges (RecordStore& records);
+    void showWhatTheFileHolds (RecordStore& records);
 
     juce::File file;
     std::vector<juce::uint8> saved;   // the file's records as last read or written

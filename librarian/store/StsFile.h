@@ -80,7 +80,9 @@ public:
     // is re-read before each write and only this list's additions, deletions
     // and changes are applied to it, so pages sharing it keep each other's
     // changes (and show them). A file that is there but cannot be read is never
-    // written over; the library then starts empty.
+    // written over; the library then starts empty. A file shorter than one
+    // record holds none, but is not taken for an empty library: the next change
+    // is applied to what this list last read or wrote, and that is written.
     void useDefaultLibraryFile (const juce::File& file);
     // The last change could not be written, and was undone.
     bool defaultLibraryWriteFailed() const { return defaultFileFailed; }

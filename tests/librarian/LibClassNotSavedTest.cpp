@@ -248,3 +248,43 @@ TEST (LibClassLibraryFile, AChangeKeepsTheFilesPermissions)
     EXPECT_EQ (permissionsOf (getDefaultLibraryFile()), 0600);
 }
 }
+
+namespace NotSavedTest
+{
+// Another page added Bass since this page last read the file; this page's
+// change then cannot be written: it shows what the file holds, Bass included.
+TEST (LibClassNotSaved, AChangeNotWrittenShowsWhatTheFileHolds)
+{
+    struct Case { const char* what; std::function<void (PageFixture&)> act; const char* told; };
+    const Case cases[] =
+    {
+        { "ADD CURRENT", [] (PageFixture& f) { addCurrentNamed (f, "Lead"); }, "Lead was not added to the library" },
+        { "DELETE",      [] (PageFixture& f) { deleteNamed (f, "One"); },       "One was not deleted" },
+    };
+
+    for (auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        PageFixture pages[2];
+        auto& page = pages[0];
+        auto& other = pages[1];
+        page.fill ({ one });
+        other.page.reset();
+        other.makePage();
+        other.processor.deviceModel.programGroup->setEditBuffer (record (77));
+        addCurrentNamed (other, "Bass");
+        ASSERT_FALSE (other.promptShowing()) << other.promptText();
+
+        const auto file = getDefaultLibraryFile();
+        setPermissions (file, 0444);
+        page.processor.deviceModel.programGroup->setEditBuffer (record (78));
+        c.act (page);
+
+        EXPECT_EQ (page.promptText(), juce::String (c.told) + ": default_Lib..p5_l is read-only. ");
+        EXPECT_EQ (namesShown (page).joinIntoString (", "), "One, Bass");
+        EXPECT_EQ (recordsOf (page.list()), listOf (DefaultLibraryFile::readRecords (file)));
+        EXPECT_EQ (sizeShown (page), "Size: 2");
+        setPermissions (file, 0644);
+    }
+}
+}
