@@ -13,20 +13,6 @@ using namespace LibraryPageActions;
 
 const auto one = record (1, "One"), two = record (2, "Two"), three = record (3, "Three");
 
-juce::StringArray namesInFile()
-{
-    const auto records = DefaultLibraryFile::readRecords (getDefaultLibraryFile());
-    RecordStore store;
-    store.replaceWith (records.getData(), records.getSize());
-
-    juce::StringArray names;
-
-    for (int n = 0; n < store.size(); ++n)
-        names.add (store.getRecordName (n).trimEnd());
-
-    return names;
-}
-
 // The file holds the first bytes of the image, and nothing after them.
 void cutShort (const juce::File& file, const juce::MemoryBlock& image, size_t keptBytes)
 {

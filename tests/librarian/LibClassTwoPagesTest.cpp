@@ -27,20 +27,6 @@ struct Scenario
     juce::StringArray kept;   // the names the file holds afterwards, in order
 };
 
-juce::StringArray namesInFile()
-{
-    const auto records = DefaultLibraryFile::readRecords (getDefaultLibraryFile());
-    RecordStore store;
-    store.replaceWith (records.getData(), records.getSize());
-
-    juce::StringArray names;
-
-    for (int n = 0; n < store.size(); ++n)
-        names.add (store.getRecordName (n).trimEnd());
-
-    return names;
-}
-
 void run (PageFixture& f, const Step& step)
 {
     switch (step.act)

@@ -29,6 +29,21 @@ namespace LibraryPageActions
         return names;
     }
 
+    // The names of the records the default library file holds, in order.
+    inline juce::StringArray namesInFile()
+    {
+        const auto records = DefaultLibraryFile::readRecords (getDefaultLibraryFile());
+        RecordStore store;
+        store.replaceWith (records.getData(), records.getSize());
+
+        juce::StringArray names;
+
+        for (int n = 0; n < store.size(); ++n)
+            names.add (store.getRecordName (n).trimEnd());
+
+        return names;
+    }
+
     // ADD CURRENT, naming the current program in the prompt.
     inline void addCurrentNamed (PageFixture& f, const juce::String& name)
     {
