@@ -108,7 +108,7 @@ juce::String problemText (Problem problem)
         case Problem::diskFull:     return "The disk is full: the file could not be written.";
         case Problem::fileReadOnly: return "The file is read-only: it was not written.";
         case Problem::folderReadOnly: return "The folder is read-only: the file could not be written.";
-        case Problem::busy:         return "Another instance of the plug-in kept the folder busy: the file was not written.";
+        case Problem::busy:         return "Another instance kept the folder busy: the file was not written.";
     }
 
     return {};

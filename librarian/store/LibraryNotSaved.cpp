@@ -16,7 +16,7 @@ juce::String reason (Problem why, const juce::String& fileName)
         case Problem::notAFile:       return fileName + " is not a plain file";
         case Problem::tooLarge:       return fileName + " is too large to be read";
         case Problem::unreadable:     return fileName + " could not be read";
-        case Problem::busy:           return "another instance of the plug-in kept the settings folder busy";
+        case Problem::busy:           return "another instance kept the settings folder busy";
         case Problem::none:
         case Problem::missing:
         case Problem::tooShort:

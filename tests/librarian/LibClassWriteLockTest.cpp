@@ -67,7 +67,7 @@ TEST (LibClassWriteLock, AChangeThatCannotHaveTheLockIsToldAndNotWritten)
 
         deleteNamed (f, "One");
 
-        EXPECT_EQ (f.promptText(), "One was not deleted: another instance of the plug-in kept the settings folder busy. ");
+        EXPECT_EQ (f.promptText(), "One was not deleted: another instance kept the settings folder busy. ");
         EXPECT_EQ (namesShown (f).joinIntoString (", "), "One, Two");
         EXPECT_TRUE (f.list().defaultLibraryWriteFailed());
         EXPECT_BYTES (bytesOf (file), before);

@@ -87,6 +87,11 @@ const PromptScene promptScenes[] =
             p.showMessage (LibraryNotSaved::text (LibraryNotSaved::notAdded ("Strings Wide 12 "), UserFileIO::Problem::tooLarge,
                                                   "default_Lib..p5_l"), {}, "OK", {}, 0, 0);
         } },
+    { "not-saved-busy", [] (LibClass& p)
+        {
+            p.showMessage (LibraryNotSaved::text (LibraryNotSaved::notAdded ("Strings Wide 12 "), UserFileIO::Problem::busy,
+                                                  "default_Lib..p5_l"), {}, "OK", {}, 0, 0);
+        } },
 };
 
 struct PromptRegistrars
