@@ -14,6 +14,7 @@
 #include "librarian/window/Lib_Manager_Comp.h"
 #include "librarian/window/Lib_Manager_Win.h"
 #include "engine/processor/StateBlocks.h"
+#include "engine/programs/SysExPacking.h"
 #include "tests/librarian/LibClassTestSupport.h"
 #include "tests/support/FreshFolder.h"
 #include "tests/support/InstrumentLink.h"
@@ -187,15 +188,29 @@ TEST_F (AnsweredLater, AddCurrentAddsTheProgramItWasOpenedFor)
 }
 
 //==============================================================================
-// The SEND menu names two programs; the host moves to another program while
-// it is open; the item chosen sends the program it named.
-TEST_F (AnsweredLater, SendMenuSendsTheProgramItNamed)
+// The toolbar's SEND, FILE and EDIT menus name programs when they open; the
+// host moves to another program while the menu is open; the item chosen acts
+// on the program it named: SEND sends it, FILE's save writes it to the file
+// the dialog is answered with, EDIT's copy puts it on the clipboard (pasted
+// back to show what it holds).
+TEST_F (AnsweredLater, ToolbarMenusActOnTheProgramTheyNamed)
 {
-    struct Case { const char* item; bool hostProgram; };
+    enum class Named { hostProgram, current };
+    enum class Acts { sends, saves, copies };
+    struct Case { int menu; const char* item; Named named; Acts acts; };
     const Case cases[] =
     {
-        { "FX Bank Preset: Forever Keys", true },
-        { "Current Preset: Edited Keys     ", false },
+        { EditorCommand::send, "FX Bank Preset: Forever Keys",     Named::hostProgram, Acts::sends },
+        { EditorCommand::send, "Current Preset: Edited Keys     ", Named::current,     Acts::sends },
+        { EditorCommand::file, "Save Edited Keys     ",            Named::current,     Acts::saves },
+        { EditorCommand::edit, "Copy Program: Edited Keys     ",   Named::current,     Acts::copies },
+    };
+
+    const auto folder = FreshFolder::forThisTest();
+    std::function<void (const juce::File&)> dialogAnswer;
+    main().fileMan.runDialog = [&] (const juce::String&, const juce::File&, int, std::function<void (const juce::File&)> reply)
+    {
+        dialogAnswer = std::move (reply);
     };
 
     for (const auto& c : cases)
@@ -208,20 +223,51 @@ TEST_F (AnsweredLater, SendMenuSendsTheProgramItNamed)
         hostGroup().setEditBuffer (edited);
         MessageLoop::runFor (10);
 
-        openToolbarMenu (EditorCommand::send);
+        openToolbarMenu (c.menu);
         ASSERT_TRUE (ShownMenus::itemTexts().contains (c.item));
 
         processor().setCurrentProgram (9);   // the host, while the menu is open
         MessageLoop::runFor (10);
+        const auto slot9 = program (9, "Slot 9");
+        ASSERT_EQ (hostGroup().getEditBuffer(), slot9);
         link.syncInstrument();
         link.instrument().clearReceived();
 
         ASSERT_TRUE (chooseFromMenu (c.item));
+        const auto& named = c.named == Named::hostProgram ? foreverKeys : edited;
 
-        const auto& named = c.hostProgram ? foreverKeys : edited;
-        EXPECT_EQ (instrumentEditBuffer(), named);
-        EXPECT_EQ (hostGroup().getEditBuffer(), named);
-        EXPECT_EQ (hostGroup().getProgram (9), program (9, "Slot 9"));
+        if (c.acts == Acts::sends)
+        {
+            EXPECT_EQ (instrumentEditBuffer(), named);
+            EXPECT_EQ (hostGroup().getEditBuffer(), named);
+        }
+        else if (c.acts == Acts::saves)
+        {
+            const auto saved = folder.getChildFile ("saved.p5_p");
+            ASSERT_TRUE (dialogAnswer != nullptr) << "no save dialog";
+            std::exchange (dialogAnswer, nullptr) (saved);
+            MessageLoop::runFor (10);
+
+            juce::MemoryBlock savedBytes;
+            ASSERT_TRUE (saved.loadFileAsData (savedBytes));
+            EXPECT_BYTES (savedBytes, SysExPacking::packSysEx7 (named));
+            EXPECT_EQ (hostGroup().getEditBuffer(), slot9);
+        }
+        else
+        {
+            EXPECT_EQ (hostGroup().getEditBuffer(), slot9);
+            openToolbarMenu (EditorCommand::edit);
+            juce::String paste;
+            for (const auto& text : ShownMenus::itemTexts())
+                if (text.startsWith ("Paste"))
+                    paste = text;
+
+            EXPECT_EQ (paste, juce::String ("Paste Edited Keys     "));
+            ASSERT_TRUE (chooseFromMenu (paste));
+            EXPECT_EQ (hostGroup().getEditBuffer(), named);
+        }
+
+        EXPECT_EQ (hostGroup().getProgram (9), slot9);
     }
 }
 
