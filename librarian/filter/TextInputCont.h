@@ -38,6 +38,8 @@ public:
     juce::String getCategoryText() const { return categoryText; }
     juce::Rectangle<int> getCategoryBox() const noexcept { return categoryBox; }
     juce::String getMessageText() const { return message.getText(); }
+    int getPromptId() const noexcept    { return promptId; }
+    int getPromptType() const noexcept  { return promptType; }
 
     void mouseDown (const juce::MouseEvent& e) override;
     void mouseUp (const juce::MouseEvent&) override {}

@@ -6,6 +6,7 @@
 #include "controls/labels/SimpleLabel.h"
 #include "controls/menus/ParDes.h"
 #include "librarian/filter/CatContainer.h"
+#include "librarian/filter/KeptPrompts.h"
 #include "librarian/filter/TextInputCont.h"
 #include "librarian/store/StsFile.h"
 #include "librarian/window/LibBut.h"
@@ -97,6 +98,7 @@ private:
     void refreshFilter();
     void selectHeldRecord (int record);
     TextInputCont& openPromptBox (bool withNameField);
+    void bringBackCoveredPrompt();
     void tellProblem (UserFileIO::Problem problem);
     void tellIfWriteFailed (bool written);
     void askBeforeReplacing (const juce::File& file, std::function<void (bool)> answer);
@@ -111,8 +113,11 @@ private:
     CatContainer categoryPanel;
     SimpleLabel categoryLine;
 
+    // What the open question is about: set once the box is open for it, so
+    // that a question it covers is kept with its own.
     std::function<void (bool)> replaceAnswer;
     juce::MemoryBlock promptedRecord;   // what the open delete, rename or program name prompt names
+    KeptPrompts keptPrompts;            // questions covered by a newer one
     std::unique_ptr<ParDes> loadMenu;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (LibClass)

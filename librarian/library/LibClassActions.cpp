@@ -32,8 +32,8 @@ void LibClass::askAddCurrent()
         return;
     }
 
-    promptedRecord = current;
     showPrompt ("Program name:", name + " ", categoryOf (current), "OK", "CANCEL", LibraryPromptId::programName);
+    promptedRecord = current;
 }
 
 // The program the prompt was opened for, whatever is current by the answer.
@@ -59,9 +59,9 @@ void LibClass::askRename()
 
     const auto record = list.getSelectedRecord();
     const auto name = list.getRecordName (record);
-    promptedRecord = list.getLibraryRecord (record);
     showPrompt ("Rename " + name + " " + ":", name, list.getStore().category (record),
                 "OK", "CANCEL", LibraryPromptId::renameRecord);
+    promptedRecord = list.getLibraryRecord (record);
 }
 
 void LibClass::renameSelected()
@@ -86,9 +86,10 @@ void LibClass::askDelete()
     if (list.getRowCount() < 1 || ! list.hasValidSelection())
         return;
 
-    promptedRecord = list.getLibraryRecord (list.getSelectedRecord());
-    showMessage ("Delete " + list.getRecordName (list.getSelectedRecord()) + " " + " ?", "OK", {}, "CANCEL",
+    const auto record = list.getSelectedRecord();
+    showMessage ("Delete " + list.getRecordName (record) + " " + " ?", "OK", {}, "CANCEL",
                  LibraryPromptId::deleteRecord, 0);
+    promptedRecord = list.getLibraryRecord (record);
     updateButtons();
 }
 

@@ -12,6 +12,13 @@ TextInputCont& LibClass::openPromptBox (bool withNameField)
         prompt->addListener (this);
     }
 
+    // A question the box shows comes back once the new one is answered.
+    keptPrompts.keepShown (*prompt, [this, record = promptedRecord, answer = replaceAnswer]
+    {
+        promptedRecord = record;
+        replaceAnswer = answer;
+    });
+
     prompt->nameField.setVisible (withNameField);
     prompt->setBounds (getLocalBounds());
     prompt->setVisible (true);
@@ -31,6 +38,14 @@ void LibClass::showPrompt (const juce::String& text, const juce::String& name, i
     openPromptBox (true).setup (text + " ", name, cancelCaption, firstCaption, {}, category, id, 0);
 }
 
+void LibClass::bringBackCoveredPrompt()
+{
+    keptPrompts.bringBackIfHidden (prompt.get(), [this] (bool withNameField) -> TextInputCont&
+    {
+        return openPromptBox (withNameField);
+    });
+}
+
 void LibClass::hidePrompt()
 {
     if (prompt == nullptr)
@@ -42,8 +57,8 @@ void LibClass::hidePrompt()
 
 void LibClass::askBeforeReplacing (const juce::File& file, std::function<void (bool)> answer)
 {
-    replaceAnswer = std::move (answer);
     showMessage ("Replace " + file.getFileName() + "?", "YES", {}, "CANCEL", LibraryPromptId::replaceFile, 0);
+    replaceAnswer = std::move (answer);
 }
 
 void LibClass::tellProblem (UserFileIO::Problem problem)
@@ -108,6 +123,7 @@ void LibClass::textMsgOk (int id, int type)
     }
 
     updateButtons();
+    bringBackCoveredPrompt();
 }
 
 void LibClass::textMsgNo (int id, int type)
@@ -123,6 +139,7 @@ void LibClass::textMsgNo (int id, int type)
         list.clearLibrary();
 
     updateButtons();
+    bringBackCoveredPrompt();
 }
 
 void LibClass::textMsgCancel (int id, int)
@@ -133,6 +150,8 @@ void LibClass::textMsgCancel (int id, int)
     if (id == LibraryPromptId::replaceFile)
         if (auto answer = std::exchange (replaceAnswer, nullptr))
             answer (false);
+
+    bringBackCoveredPrompt();
 }
 
 void LibClass::saveThen (std::function<void()> afterSaving)

@@ -4,7 +4,7 @@
 
 namespace
 {
-    struct ButtonRow
+    struct PageButton
     {
         const char* caption;
         int id;
@@ -12,7 +12,7 @@ namespace
     };
 
     // In the order of Plugin_Bank::ButtonIndex.
-    constexpr ButtonRow buttonRows[] =
+    constexpr PageButton pageButtons[] =
     {
         { "LOAD",        Plugin_Bank::loadId,       "Load Preset or preset bank from files." },
         { "SAVE",        Plugin_Bank::saveId,       "Save the current preset or preset bank." },
@@ -22,8 +22,8 @@ namespace
         { "DONE",        Plugin_Bank::doneId,       "" },
     };
 
-    constexpr int rowHeight = 34;
-    constexpr int rowsShown = 15;
+    constexpr int listRowHeight = 34;
+    constexpr int listRowsShown = 15;
 }
 
 Plugin_Bank::Plugin_Bank (VoxletAudioProcessor* owner)
@@ -32,10 +32,10 @@ Plugin_Bank::Plugin_Bank (VoxletAudioProcessor* owner)
     list = std::make_unique<Plugin_File> (processor);
     list->addListener (this);
     list->setColumns ({ 50, 180 });
-    list->setRowHeight (rowHeight);
+    list->setRowHeight (listRowHeight);
     addAndMakeVisible (*list);
 
-    for (const auto& row : buttonRows)
+    for (const auto& row : pageButtons)
     {
         auto* b = buttons.add (new LibBut (row.caption, row.id, 12.0f));
         b->hintText = row.hint;
@@ -67,7 +67,7 @@ void Plugin_Bank::paint (juce::Graphics& g)
 void Plugin_Bank::resized()
 {
     const int w = getWidth(), h = getHeight(), x = w - 120;
-    list->setBounds (20, 10, 334, rowsShown * rowHeight);
+    list->setBounds (20, 10, 334, listRowsShown * listRowHeight);
     list->setListWidth (302);
 
     buttons[loadButton]->setBounds (x, 10, 100, 34);

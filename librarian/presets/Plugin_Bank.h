@@ -5,6 +5,7 @@
 #include <memory>
 #include "librarian/files/FileMan.h"
 #include "librarian/files/PresetFileFormat.h"
+#include "librarian/filter/KeptPrompts.h"
 #include "librarian/filter/TextInputCont.h"
 #include "librarian/filter/textmsgListener.h"
 #include "librarian/presets/Plugin_File.h"
@@ -117,6 +118,7 @@ private:
     juce::MemoryBlock presetImageOf (int slot);
     void renameSlot (int slot);
     TextInputCont& openPrompt (bool withNameField);
+    void bringBackCoveredPrompt();
     void hidePrompt();
     void answerReplace (bool replace);
     void askBeforeReplacing (const juce::File& file, std::function<void (bool)> answer);
@@ -134,7 +136,10 @@ private:
     std::unique_ptr<Plugin_File> list;
     std::unique_ptr<TextInputCont> prompt;
     std::unique_ptr<FileMan> fileMan;
+    // The open replace question's answer: set once the box is open for it,
+    // so that a question it covers is kept with its own.
     std::function<void (bool)> pendingReplace;
+    KeptPrompts keptPrompts;   // questions covered by a newer one
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Plugin_Bank)
 };

@@ -164,8 +164,8 @@ bool Plugin_Bank::savePresetBankTo (const juce::File& file)
 
 void Plugin_Bank::askBeforeReplacing (const juce::File& file, std::function<void (bool)> answer)
 {
-    pendingReplace = std::move (answer);
     openPrompt (false).setup ("Replace " + file.getFileName() + "?", {}, "CANCEL", "OK", {}, -1, replacePrompt, 0);
+    pendingReplace = std::move (answer);
 }
 
 void Plugin_Bank::answerReplace (bool replace)

@@ -21,6 +21,9 @@ TextInputCont& Plugin_Bank::openPrompt (bool withNameField)
         addChildComponent (*prompt);
     }
 
+    // A question the box shows comes back once the new one is answered.
+    keptPrompts.keepShown (*prompt, [this, answer = pendingReplace] { pendingReplace = answer; });
+
     prompt->nameField.setVisible (withNameField);
     prompt->setBounds (getLocalBounds());
     prompt->setVisible (true);
@@ -37,6 +40,14 @@ void Plugin_Bank::showPrompt (const juce::String& message, const juce::String& n
 void Plugin_Bank::showMessage (const juce::String& text)
 {
     openPrompt (false).setup (text, {}, {}, {}, "OK", -1, messagePrompt, 0);
+}
+
+void Plugin_Bank::bringBackCoveredPrompt()
+{
+    keptPrompts.bringBackIfHidden (prompt.get(), [this] (bool withNameField) -> TextInputCont&
+    {
+        return openPrompt (withNameField);
+    });
 }
 
 void Plugin_Bank::hidePrompt()
@@ -81,15 +92,12 @@ void Plugin_Bank::textMsgOk (int promptId, int promptType)
     hidePrompt();
 
     if (promptId == replacePrompt)
-    {
         answerReplace (true);
-        return;
-    }
-
-    if (promptId == renamePrompt && juce::isPositiveAndBelow (promptType, Plugin_File::numSlots))
+    else if (promptId == renamePrompt && juce::isPositiveAndBelow (promptType, Plugin_File::numSlots))
         renameSlot (promptType);
 
     updateButtons();
+    bringBackCoveredPrompt();
 }
 
 void Plugin_Bank::textMsgNo (int promptId, int)
@@ -98,6 +106,8 @@ void Plugin_Bank::textMsgNo (int promptId, int)
 
     if (promptId == replacePrompt)
         answerReplace (false);
+
+    bringBackCoveredPrompt();
 }
 
 void Plugin_Bank::textMsgCancel (int promptId, int)
@@ -106,6 +116,8 @@ void Plugin_Bank::textMsgCancel (int promptId, int)
 
     if (promptId == replacePrompt)
         answerReplace (false);
+
+    bringBackCoveredPrompt();
 }
 
 // ---- SET CURRENT

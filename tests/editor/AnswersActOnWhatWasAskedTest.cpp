@@ -1,126 +1,18 @@
-#include <gtest/gtest.h>
+#include "AnsweredLaterFixture.h"
 
-#include "controls/buttons/StsBut.h"
-#include "editor/VoxletAudioProcessorEditor.h"
 #include "editor/editbar/LCD_Comp.h"
-#include "editor/main/MainComp.h"
-#include "editor/toolbar/AppBar.h"
 #include "editor/toolbar/EditorCommand.h"
-#include "editor/transfer/ProgramWrite.h"
 #include "editor/transfer/WriteSnd.h"
+#include "engine/processor/StateBlocks.h"
+#include "engine/programs/SysExPacking.h"
 #include "librarian/library/LibClass.h"
 #include "librarian/presets/Plugin_Bank.h"
-#include "librarian/store/DefaultLibraryFile.h"
-#include "librarian/window/Lib_Manager_Comp.h"
-#include "librarian/window/Lib_Manager_Win.h"
-#include "engine/processor/StateBlocks.h"
 #include "tests/librarian/LibClassTestSupport.h"
 #include "tests/support/FreshFolder.h"
-#include "tests/support/InstrumentLink.h"
-#include "tests/support/MessageLoop.h"
-#include "tests/support/PeerKeys.h"
-#include "tests/support/ShownMenus.h"
-#include "tests/support/WindowManagerCheck.h"
 
 // Every prompt, dialog and menu acts on what it was opened for: the program,
 // slot or record current when it opened, not what the arrows, the host or the
-// instrument have made current by the time it is answered. The editor sits in
-// a plain desktop window, as a host embeds it, connected to the instrument
-// emulator; keys and clicks go through the windows' peers.
-namespace
-{
-struct AnsweredLater : ::testing::Test
-{
-    void SetUp() override
-    {
-        SKIP_WITHOUT_WINDOW_MANAGER();
-        ASSERT_TRUE (link.isConnected());
-
-        // Factory programs: every value in range, so the front panel changes no byte.
-        for (int slot = 0; slot < 40; ++slot)
-            hostGroup().setProgram (slot, program (slot, "Slot " + juce::String (slot)));
-
-        editor = std::make_unique<VoxletAudioProcessorEditor> (*link.getProcessor());
-        editor->setSize (1000, 644);
-        host = std::make_unique<PeerKeys::HostWindow> (*editor);
-        host->window.grabKeyboardFocus();
-        MessageLoop::runFor (30);
-    }
-
-    void TearDown() override
-    {
-        juce::PopupMenu::dismissAllActiveMenus();
-        host.reset();
-        editor.reset();
-        PeerKeys::forgetKeys();
-        MessageLoop::runFor (0);
-        getDefaultLibraryFile().deleteFile();
-    }
-
-    MidiCntrState& device()           { return link.device(); }
-    Bank_Program& hostGroup()         { return *device().programGroup; }
-    VoxletAudioProcessor& processor() { return *link.getProcessor(); }
-    MainComp& main()                  { return editor->getMainComp(); }
-    juce::Component& window()         { return host->window; }
-
-    // Factory program n under a name of its own.
-    ByteArray program (int n, const juce::String& name)
-    {
-        const auto factory = device().getGroup (5 + n / 40 % 5)->getProgram (n % 40);
-        return ProgramWrite::renamedCopy (factory, name, factory[ProgramRecord::categoryOffset]);
-    }
-
-    void click (juce::Component& c)   { PeerKeys::click (c, c.getLocalBounds().getCentre()); }
-
-    void clickField (juce::TextEditor& field)
-    {
-        PeerKeys::click (field, { 5, field.getHeight() / 2 });
-        EXPECT_TRUE (field.hasKeyboardFocus (false));
-    }
-
-    // F5, and the window manager gives the librarian's window the keyboard.
-    Lib_Manager_Win& openLibrarian()
-    {
-        PeerKeys::press (window(), juce::KeyPress::F5Key);
-        auto& win = *main().librarianWindow;
-        EXPECT_TRUE (MessageLoop::runUntil ([&win] { return win.getPeer() != nullptr && win.getPeer()->isFocused(); }, 3000));
-
-        if (! win.hasKeyboardFocus (true))
-            win.grabKeyboardFocus();
-
-        return win;
-    }
-
-    // A toolbar button's menu, as a click shows it.
-    void openToolbarMenu (int commandId)
-    {
-        for (auto* b : main().appBar->getCommandButtons())
-            if (b->getId() == commandId)
-                click (*b);
-
-        ASSERT_TRUE (MessageLoop::runUntil ([] { return ! ShownMenus::itemTexts().isEmpty(); }, 2000));
-    }
-
-    bool chooseFromMenu (const juce::String& item)
-    {
-        const auto chosen = ShownMenus::choose (item);
-        MessageLoop::runUntil ([] { return ShownMenus::itemTexts().isEmpty(); }, 2000);
-        MessageLoop::runFor (10);
-        return chosen;
-    }
-
-    ByteArray instrumentEditBuffer()
-    {
-        link.syncInstrument();
-        const auto record = link.instrument().getEditBuffer();
-        return { record.begin(), record.end() };
-    }
-
-    InstrumentLink link { InstrumentLink::Owner::processor };
-    std::unique_ptr<VoxletAudioProcessorEditor> editor;
-    std::unique_ptr<PeerKeys::HostWindow> host;
-};
-}
+// instrument have made current by the time it is answered.
 
 //==============================================================================
 // SET CURRENT opened for slot 6 with an edit not yet stored; Down in the name
@@ -187,15 +79,29 @@ TEST_F (AnsweredLater, AddCurrentAddsTheProgramItWasOpenedFor)
 }
 
 //==============================================================================
-// The SEND menu names two programs; the host moves to another program while
-// it is open; the item chosen sends the program it named.
-TEST_F (AnsweredLater, SendMenuSendsTheProgramItNamed)
+// The toolbar's SEND, FILE and EDIT menus name programs when they open; the
+// host moves to another program while the menu is open; the item chosen acts
+// on the program it named: SEND sends it, FILE's save writes it to the file
+// the dialog is answered with, EDIT's copy puts it on the clipboard (pasted
+// back to show what it holds).
+TEST_F (AnsweredLater, ToolbarMenusActOnTheProgramTheyNamed)
 {
-    struct Case { const char* item; bool hostProgram; };
+    enum class Named { hostProgram, current };
+    enum class Acts { sends, saves, copies };
+    struct Case { int menu; const char* item; Named named; Acts acts; };
     const Case cases[] =
     {
-        { "FX Bank Preset: Forever Keys", true },
-        { "Current Preset: Edited Keys     ", false },
+        { EditorCommand::send, "FX Bank Preset: Forever Keys",     Named::hostProgram, Acts::sends },
+        { EditorCommand::send, "Current Preset: Edited Keys     ", Named::current,     Acts::sends },
+        { EditorCommand::file, "Save Edited Keys     ",            Named::current,     Acts::saves },
+        { EditorCommand::edit, "Copy Program: Edited Keys     ",   Named::current,     Acts::copies },
+    };
+
+    const auto folder = FreshFolder::forThisTest();
+    std::function<void (const juce::File&)> dialogAnswer;
+    main().fileMan.runDialog = [&] (const juce::String&, const juce::File&, int, std::function<void (const juce::File&)> reply)
+    {
+        dialogAnswer = std::move (reply);
     };
 
     for (const auto& c : cases)
@@ -208,20 +114,51 @@ TEST_F (AnsweredLater, SendMenuSendsTheProgramItNamed)
         hostGroup().setEditBuffer (edited);
         MessageLoop::runFor (10);
 
-        openToolbarMenu (EditorCommand::send);
+        openToolbarMenu (c.menu);
         ASSERT_TRUE (ShownMenus::itemTexts().contains (c.item));
 
         processor().setCurrentProgram (9);   // the host, while the menu is open
         MessageLoop::runFor (10);
+        const auto slot9 = program (9, "Slot 9");
+        ASSERT_EQ (hostGroup().getEditBuffer(), slot9);
         link.syncInstrument();
         link.instrument().clearReceived();
 
         ASSERT_TRUE (chooseFromMenu (c.item));
+        const auto& named = c.named == Named::hostProgram ? foreverKeys : edited;
 
-        const auto& named = c.hostProgram ? foreverKeys : edited;
-        EXPECT_EQ (instrumentEditBuffer(), named);
-        EXPECT_EQ (hostGroup().getEditBuffer(), named);
-        EXPECT_EQ (hostGroup().getProgram (9), program (9, "Slot 9"));
+        if (c.acts == Acts::sends)
+        {
+            EXPECT_EQ (instrumentEditBuffer(), named);
+            EXPECT_EQ (hostGroup().getEditBuffer(), named);
+        }
+        else if (c.acts == Acts::saves)
+        {
+            const auto saved = folder.getChildFile ("saved.p5_p");
+            ASSERT_TRUE (dialogAnswer != nullptr) << "no save dialog";
+            std::exchange (dialogAnswer, nullptr) (saved);
+            MessageLoop::runFor (10);
+
+            juce::MemoryBlock savedBytes;
+            ASSERT_TRUE (saved.loadFileAsData (savedBytes));
+            EXPECT_BYTES (savedBytes, SysExPacking::packSysEx7 (named));
+            EXPECT_EQ (hostGroup().getEditBuffer(), slot9);
+        }
+        else
+        {
+            EXPECT_EQ (hostGroup().getEditBuffer(), slot9);
+            openToolbarMenu (EditorCommand::edit);
+            juce::String paste;
+            for (const auto& text : ShownMenus::itemTexts())
+                if (text.startsWith ("Paste"))
+                    paste = text;
+
+            EXPECT_EQ (paste, juce::String ("Paste Edited Keys     "));
+            ASSERT_TRUE (chooseFromMenu (paste));
+            EXPECT_EQ (hostGroup().getEditBuffer(), named);
+        }
+
+        EXPECT_EQ (hostGroup().getProgram (9), slot9);
     }
 }
 
