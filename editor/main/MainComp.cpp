@@ -138,11 +138,13 @@ void MainComp::keepSizeRule()
     setSize (size.x, size.y);
 }
 
-// Ends a running transfer and leaves the device model's listener list before
+// Closed panels go first, while all they may reach is there. Then a running
+// transfer ends and MainComp leaves the device model's listener list before
 // any child goes, so neither the MIDI input thread nor the envelope pointers
 // can reach a deleted part.
 void MainComp::deleteChildren()
 {
+    retiredPanels.deleteAll();
     deviceModel.removeStateListener (this);
     cancelPendingUpdate();
 

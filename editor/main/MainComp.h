@@ -3,6 +3,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "controls/buttons/stsbutListener.h"
+#include "controls/common/RetiredPanels.h"
 #include "controls/displays/CorButtonListener.h"
 #include "controls/grid/GridListener.h"
 #include "controls/keys/KeyPlayListener.h"
@@ -234,6 +235,7 @@ private:
 
     int keptEditAreaHeight = 330;
     bool childrenBuilt = false;
+    RetiredPanels retiredPanels;   // closed panels, deleted on the next pass or first when this goes
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComp)
 };

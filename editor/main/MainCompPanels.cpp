@@ -15,7 +15,6 @@
 #include "editor/frontpanel/EditSurface.h"
 #include "editor/frontpanel/EditorPanel.h"
 #include "editor/main/GridReveal.h"
-#include "editor/main/RetirePanel.h"
 #include "editor/settings/MIDI_Setup.h"
 #include "editor/settings/MIDI_Sync.h"
 #include "editor/toolbar/AppBar.h"
@@ -139,7 +138,7 @@ void MainComp::closeMidiSettings()
     midiSetupOpen = false;
     deviceModel.loadOrSavePortSettings (1);
     midiSetup->getLatencyPanel().removeChangeListener (this);
-    retirePanel (midiSetup);
+    retiredPanels.retire (midiSetup);
     setKeyContext (KeyContextId::main);
 }
 
@@ -178,7 +177,7 @@ void MainComp::closeAbout()
         aboutPanel->stopTimer();
 
     aboutPanel->removeChangeListener (this);
-    retirePanel (aboutPanel);
+    retiredPanels.retire (aboutPanel);
 
     if (banksOpen)
         setKeyContext (KeyContextId::programBanks);
@@ -215,7 +214,7 @@ void MainComp::closeProgramFinder()
 
     finderOpen = false;
     finder->removeChangeListener (this);
-    retirePanel (finder);
+    retiredPanels.retire (finder);
 }
 
 //==============================================================================

@@ -5,7 +5,6 @@
 #include "controls/keys/KeyContextId.h"
 #include "editor/banks/BankComp.h"
 #include "editor/editbar/LCD_Comp.h"
-#include "editor/main/RetirePanel.h"
 #include "editor/transfer/GroupTransfer.h"
 #include "editor/transfer/ProgramWrite.h"
 #include "editor/transfer/TransferKind.h"
@@ -61,7 +60,7 @@ void MainComp::startTransfer (int kind, int group, int sourceGroup)
 void MainComp::endTransfer()
 {
     deviceModel.stopTransfer();
-    retirePanel (progressBox);
+    retiredPanels.retire (progressBox);
 
     if (deviceModel.transmitPacing)
     {
@@ -169,7 +168,7 @@ void MainComp::closeWriteDialog()
     writeDialogOpen = false;
     setKeyContext (KeyContextId::main);
     writeDialog->getProgramDisplay().removeChangeListener (this);
-    retirePanel (writeDialog);
+    retiredPanels.retire (writeDialog);
 }
 
 bool MainComp::writeDialogButtonClicked (StsBut* button)

@@ -2,7 +2,6 @@
 #include "editor/banks/GroupListing.h"
 #include "editor/editbar/LCD_Comp.h"
 #include "editor/main/PanelFit.h"
-#include "editor/main/RetirePanel.h"
 #include "engine/parameters/ValueTexts.h"
 #include "engine/processor/VoxletAudioProcessor.h"
 #include "engine/programs/ProgramNameCoding.h"
@@ -47,7 +46,10 @@ WriteSnd::WriteSnd (VoxletAudioProcessor* o, int group, int program, const juce:
     }
 }
 
-WriteSnd::~WriteSnd() = default;
+WriteSnd::~WriteSnd()
+{
+    retiredBoxes.deleteAll();
+}
 
 void WriteSnd::paint (juce::Graphics& g)
 {
@@ -138,5 +140,5 @@ void WriteSnd::openRenameBox()
 // Called from the box's own buttons: hidden now, deleted on the next pass of the message loop.
 void WriteSnd::closeRenameBox()
 {
-    retirePanel (renameBox);
+    retiredBoxes.retire (renameBox);
 }

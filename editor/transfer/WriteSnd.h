@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/buttons/StsBut.h"
+#include "controls/common/RetiredPanels.h"
 #include "controls/dialogs/RenameCnt.h"
 #include "controls/grid/StsGrid.h"
 #include "engine/programs/ProgramRecord.h"
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<StsBut> writeButton, cancelButton;
     std::unique_ptr<LCD_Comp> programDisplay;
     std::unique_ptr<RenameCnt> renameBox;
+    RetiredPanels retiredBoxes;   // rename boxes closed from their own buttons
     juce::String name;
     ByteArray programToWrite;
 

@@ -162,7 +162,11 @@ void MidiCntrState::continueBulkReceive (int group, int program)
         return;
     }
 
-    awaitedAnswer = -1;
+    {
+        const juce::ScopedLock sl (answerLock);
+        awaitedAnswer = -1;
+    }
+
     postStateCode (StateCode::GroupDataChanged);
     postStateCode (StateCode::TransferFinished);
 }

@@ -4,16 +4,6 @@
 namespace
 {
 int slotOf (int group, int program)    { return group * ProgramRecord::programsPerGroup + program; }
-
-bool hasPassed (juce::uint32 deadline)
-{
-    return (juce::int32) (juce::Time::getMillisecondCounter() - deadline) > 0;
-}
-
-juce::uint32 lateAnswerDeadlineFromNow()
-{
-    return juce::Time::getMillisecondCounter() + (juce::uint32) MidiCntrState::lateAnswerWindowMs;
-}
 }
 
 // The request is remembered before the flag is read again: a cancel that has
@@ -27,9 +17,7 @@ void MidiCntrState::requestChainProgram (int group, int program)
     {
         const juce::ScopedLock sl (answerLock);
         awaitedAnswer = slot;
-
-        if (lateAnswer.load() == slot)
-            lateAnswerDeadline = lateAnswerDeadlineFromNow();
+        owedAnswers.askedAgain (slot, juce::Time::getMillisecondCounter());
     }
 
     if (! transferActive.load())
@@ -47,12 +35,7 @@ void MidiCntrState::stopTransfer()
         const auto awaited = awaitedAnswer.exchange (-1);
 
         if (awaited >= 0)
-        {
-            const bool alsoOwed = lateAnswer.load() == awaited && ! hasPassed (lateAnswerDeadline.load());
-            lateAnswersOwed = alsoOwed ? lateAnswersOwed.load() + 1 : 1;
-            lateAnswer = awaited;
-            lateAnswerDeadline = lateAnswerDeadlineFromNow();
-        }
+            owedAnswers.owe (awaited, juce::Time::getMillisecondCounter());
     }
 
     transferMode = -1;
@@ -69,20 +52,7 @@ MidiCntrState::ChainAnswer MidiCntrState::takeChainAnswer (int group, int progra
         return ChainAnswer::awaited;
     }
 
-    if (lateAnswer.load() != slot)
-        return ChainAnswer::unasked;
-
-    if (hasPassed (lateAnswerDeadline.load()))
-    {
-        lateAnswer = -1;
-        lateAnswersOwed = 0;
-        return ChainAnswer::unasked;
-    }
-
-    if (--lateAnswersOwed <= 0)
-        lateAnswer = -1;
-
-    return ChainAnswer::late;
+    return owedAnswers.take (slot, juce::Time::getMillisecondCounter()) ? ChainAnswer::late : ChainAnswer::unasked;
 }
 
 void MidiCntrState::sendProgramDump (int group, int program, const ByteArray& record)

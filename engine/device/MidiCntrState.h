@@ -6,6 +6,7 @@
 
 #include "controls/images/StsResor.h"
 #include "engine/device/HostParameterChange.h"
+#include "engine/device/OwedAnswers.h"
 #include "engine/device/SettingsAutoSave.h"
 #include "engine/device/StateCode.h"
 #include "engine/parameters/ProgramParameterTable.h"
@@ -79,7 +80,7 @@ public:
     //==============================================================================
     // Group transfers (DeviceTransfers.cpp). The editor sets the transfer flags;
     // the receive chain asks for one program after another and remembers the
-    // answer it waits for, so that the answers a cancelled receive still owes,
+    // answer it waits for, so that the answers cancelled receives still owe,
     // arriving late, are dropped instead of being taken as programs sent on
     // their own, also when a new receive asks for the same program again.
     void requestChainProgram (int group, int program);
@@ -92,10 +93,9 @@ public:
     ChainAnswer takeChainAnswer (int group, int program);
 
     static constexpr int lateAnswerWindowMs = 2000;
-    std::atomic<int> awaitedAnswer { -1 }, lateAnswer { -1 };   // group * 40 + program; -1 none
-    std::atomic<int> lateAnswersOwed { 0 };                     // answers to lateAnswer still to come
-    std::atomic<juce::uint32> lateAnswerDeadline { 0 };
-    juce::CriticalSection answerLock;                           // held while the four above change together
+    std::atomic<int> awaitedAnswer { -1 };                      // group * 40 + program; -1 none
+    OwedAnswers owedAnswers { lateAnswerWindowMs };             // by the cancelled receives, each in its own window
+    juce::CriticalSection answerLock;                           // guards both above
 
     //==============================================================================
     // Channel messages

@@ -4,10 +4,13 @@
 #include "librarian/files/SaveFileName.h"
 #include "librarian/files/SingleProgramFileFormat.h"
 
+#include <utility>
+
 FileMan::FileMan() = default;
 
 FileMan::~FileMan()
 {
+    cancelPendingUpdate();
     question.deleteAndZero();
 }
 
@@ -52,15 +55,16 @@ bool FileMan::chooseFile (int mode, int kind, const juce::String& defaultName, C
 void FileMan::launch (int mode, const juce::File& start, Chosen onChosen, int kind)
 {
     // The answer is acted on after the dialog's own callback has returned, so
-    // the action may drop this FileMan and its chooser.
+    // the action may drop this FileMan and its chooser. An answer that comes
+    // after this FileMan has gone does nothing.
     juce::WeakReference<FileMan> self (this);
     auto answer = [self, mode, kind, onChosen] (const juce::File& result)
     {
-        juce::MessageManager::callAsync ([self, mode, kind, onChosen, result]
+        if (auto* fileMan = self.get())
         {
-            if (auto* fileMan = self.get())
-                fileMan->dialogClosed (mode, kind, result, onChosen);
-        });
+            fileMan->answers.push_back ({ mode, kind, result, onChosen });
+            fileMan->triggerAsyncUpdate();
+        }
     };
 
     if (runDialog != nullptr)
@@ -75,6 +79,20 @@ void FileMan::launch (int mode, const juce::File& start, Chosen onChosen, int ki
 
     chooser = std::make_unique<juce::FileChooser> (title, start, FileDialogKind::filterText (wildcards), true);
     chooser->launchAsync (chooserFlags, [answer] (const juce::FileChooser& closed) { answer (closed.getResult()); });
+}
+
+// An action may drop this FileMan: the answers after it are then dropped too.
+void FileMan::handleAsyncUpdate()
+{
+    juce::WeakReference<FileMan> self (this);
+
+    for (auto& answer : std::exchange (answers, {}))
+    {
+        if (self == nullptr)
+            return;
+
+        dialogClosed (answer.mode, answer.kind, answer.result, answer.onChosen);
+    }
 }
 
 void FileMan::dialogClosed (int mode, int kind, const juce::File& result, Chosen onChosen)

@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 #include <functional>
 #include <memory>
+#include <vector>
 #include "engine/programs/DZR_Program.h"
 #include "librarian/files/UserFileIO.h"
 
@@ -10,7 +11,8 @@
 // Dialogs are asynchronous: choosing a file and acting on it are separate, so
 // the action is a plain function that tests call with a path. FileMan shows
 // nothing itself; it is a component only to be held like the other parts.
-class FileMan : public juce::Component
+class FileMan : public juce::Component,
+                private juce::AsyncUpdater
 {
 public:
     enum Mode { openMode = 98, saveMode = 99 };
@@ -83,11 +85,20 @@ public:
     UserFileIO::Problem lastProblem = UserFileIO::Problem::none;
 
 private:
+    struct Answer
+    {
+        int mode, kind;
+        juce::File result;
+        Chosen onChosen;
+    };
+
     void launch (int mode, const juce::File& start, Chosen onChosen, int kind);
+    void handleAsyncUpdate() override;
     void saveTargetChosen (const juce::File& typed, int kind, Chosen onChosen);
     void openAndRead (int kind, std::function<bool (const juce::String&)> read, std::function<void (bool)> done);
 
     std::unique_ptr<juce::FileChooser> chooser;
+    std::vector<Answer> answers;   // acted on at the next pass; dropped when this goes
     juce::Component::SafePointer<juce::Component> question;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (FileMan)

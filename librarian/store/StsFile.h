@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include "controls/common/ControlListenerList.h"
+#include "controls/common/RetiredPanels.h"
 #include "librarian/files/FileMan.h"
 #include "librarian/store/DefaultLibrarySync.h"
 #include "librarian/store/LibraryRows.h"
@@ -146,6 +147,7 @@ private:
     DefaultLibrarySync defaultLibrary;
     bool defaultFileFailed = false;
     std::unique_ptr<FileMan> fileMan;
+    RetiredPanels retiredFileMen;   // the last member: the first to go
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (StsFile)
 };

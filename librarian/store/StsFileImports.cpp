@@ -23,12 +23,7 @@ void StsFile::importBank (const Bank_Program& group, int count)
 FileMan& StsFile::newFileMan()
 {
     // The previous one may still be running the callback that got here: drop it later.
-    if (fileMan != nullptr)
-    {
-        std::shared_ptr<FileMan> previous (fileMan.release());
-        juce::MessageManager::callAsync ([previous] {});
-    }
-
+    retiredFileMen.retire (fileMan);
     fileMan = std::make_unique<FileMan>();
     fileMan->runDialog = runDialog;
     fileMan->askBeforeReplacing = askBeforeReplacing;

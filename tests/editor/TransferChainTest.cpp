@@ -112,6 +112,25 @@ TEST_F (CancelledReceive, TheAnswerStillOnItsWayIsDropped)
     EXPECT_EQ (model->currentProgram.load(), 10);
 }
 
+// Cancelled one after another, each receive's answer still to come is dropped.
+TEST_F (CancelledReceive, EveryCancelledReceivesAnswerIsDropped)
+{
+    receiveFirstPrograms (3, 10);
+    model->stopTransfer();
+    receiveFirstPrograms (4, 5);
+    model->stopTransfer();
+    model->takeStateCodes();
+    const auto groupThree = model->getGroup (3)->getProgramData(), groupFour = model->getGroup (4)->getProgramData();
+
+    receive (3, 10, 2);
+    receive (4, 5, 3);
+    EXPECT_EQ (model->getGroup (3)->getProgramData(), groupThree);
+    EXPECT_EQ (model->getGroup (4)->getProgramData(), groupFour);
+    EXPECT_EQ (model->programGroup->getEditBuffer(), editBuffer);
+    EXPECT_EQ (model->currentGroup.load(), 0);
+    EXPECT_TRUE (model->takeStateCodes().empty());
+}
+
 TEST_F (CancelledReceive, OtherDumpsAndLateAnswersPastTheWindowAreTakenAsUsual)
 {
     receiveFirstPrograms (3, 10);
@@ -123,7 +142,10 @@ TEST_F (CancelledReceive, OtherDumpsAndLateAnswersPastTheWindowAreTakenAsUsual)
 
     receiveFirstPrograms (3, 10);
     model->stopTransfer();
-    model->lateAnswerDeadline = juce::Time::getMillisecondCounter() - 1;
+    {
+        const juce::ScopedLock sl (model->answerLock);   // as when its window has ended
+        model->owedAnswers.forgetEnded (juce::Time::getMillisecondCounter() + MidiCntrState::lateAnswerWindowMs + 1);
+    }
     receive (3, 10, 6);
     EXPECT_EQ (model->programGroup->getEditBuffer()[2], 6);
     EXPECT_EQ (model->currentProgram.load(), 10);

@@ -11,8 +11,8 @@
 // instances that share the settings folder keep each other's changes.
 namespace
 {
-const juce::String preferencesName = "p5plugst.dat";
-const juce::String groupStoreName = "Ph5_data.dat";
+using TestSettings::preferencesName;
+using TestSettings::groupStoreName;
 
 ByteArray filled (int value)
 {

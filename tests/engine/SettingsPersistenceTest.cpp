@@ -14,8 +14,8 @@
 
 namespace
 {
-const juce::String preferencesName = "p5plugst.dat";
-const juce::String groupStoreName = "Ph5_data.dat";
+using TestSettings::preferencesName;
+using TestSettings::groupStoreName;
 const juce::String portFileName = "ravozad5plports.dat";
 
 ByteArray patternProgram (int seed)

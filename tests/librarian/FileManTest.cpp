@@ -133,6 +133,25 @@ TEST (FileMan, ADroppedFileManNeverActs)
     EXPECT_FALSE (outcome.called);
 }
 
+// An answer that came and waits for the next pass goes with its FileMan:
+// nothing of the action it was to run is kept, and it never runs.
+TEST (FileMan, AnAnswerWaitingForTheNextPassGoesWithItsFileMan)
+{
+    auto fileMan = std::make_unique<FileMan>();
+    fileMan->runDialog = [] (auto&, auto&, int, std::function<void (const juce::File&)> answer) { answer (juce::File ("/tmp/x.syx")); };
+
+    bool called = false;
+    auto token = std::make_shared<int> (0);
+    const std::weak_ptr<int> keptByTheAction (token);
+    fileMan->chooseFile (FileMan::openMode, 3, {}, [&called, token] (const juce::File&) { called = true; });
+    token.reset();
+
+    fileMan.reset();
+    EXPECT_TRUE (keptByTheAction.expired());
+    MessageLoop::runFor (20);
+    EXPECT_FALSE (called);
+}
+
 TEST (FileMan, ProgramGroupAndSingleProgramReadsOfOneFile)
 {
     const auto file = scratchFolder ("filemanRead").getChildFile ("mixed.syx");

@@ -12,6 +12,9 @@ namespace TestSettings
     void writeFile (const juce::String& name, const juce::MemoryBlock& bytes);
     juce::MemoryBlock readFile (const juce::String& name);
 
+    inline const juce::String preferencesName = "p5plugst.dat";
+    inline const juce::String groupStoreName = "Ph5_data.dat";
+
     // A list of texts, for comparing with a table in a test.
     std::vector<std::string> texts (const juce::StringArray& items);
 }
