@@ -13,8 +13,8 @@
 // tried again later.
 namespace SettingsWriteLockTest
 {
-const juce::String preferencesName = "p5plugst.dat";
-const juce::String groupStoreName = "Ph5_data.dat";
+using TestSettings::preferencesName;
+using TestSettings::groupStoreName;
 
 // The folder's lock held on a thread of its own, as another process writing it
 // holds it; the file's bytes are noted the moment it lets go.
