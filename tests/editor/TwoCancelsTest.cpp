@@ -20,8 +20,12 @@ struct TwoCancels : EditorKeysTest {};
 
 TEST_F (TwoCancels, BothLateAnswersAreDroppedAndTheUnsavedEditStays)
 {
+    // Slow enough that both receives are started and cancelled before the
+    // first answer comes, on a loaded machine too; fast enough that each
+    // answer comes within the window its cancel leaves open.
     EmulatorFaults slow;
-    slow.answerDelayMs = 600;
+    slow.answerDelayMs = 1500;
+    ASSERT_LT (slow.answerDelayMs, MidiCntrState::lateAnswerWindowMs);
     link.instrument().setFaults (slow);
 
     device().currentGroup = 7;
