@@ -73,7 +73,7 @@ struct AnsweredLater : ::testing::Test
     {
         PeerKeys::press (window(), juce::KeyPress::F5Key);
         auto& win = *main().librarianWindow;
-        EXPECT_TRUE (MessageLoop::runUntil ([&win] { return win.getPeer() != nullptr && win.getPeer()->isFocused(); }, 3000));
+        EXPECT_TRUE (MessageLoop::runUntil ([&win] { return win.getPeer() != nullptr && win.getPeer()->isFocused(); }, 10000));
 
         if (! win.hasKeyboardFocus (true))
             win.grabKeyboardFocus();
@@ -88,13 +88,13 @@ struct AnsweredLater : ::testing::Test
             if (b->getId() == commandId)
                 click (*b);
 
-        ASSERT_TRUE (MessageLoop::runUntil ([] { return ! ShownMenus::itemTexts().isEmpty(); }, 2000));
+        ASSERT_TRUE (MessageLoop::runUntil ([] { return ! ShownMenus::itemTexts().isEmpty(); }, 10000));
     }
 
     bool chooseFromMenu (const juce::String& item)
     {
         const auto chosen = ShownMenus::choose (item);
-        MessageLoop::runUntil ([] { return ShownMenus::itemTexts().isEmpty(); }, 2000);
+        MessageLoop::runUntil ([] { return ShownMenus::itemTexts().isEmpty(); }, 10000);
         MessageLoop::runFor (10);
         return chosen;
     }

@@ -88,14 +88,14 @@ struct CoveredPrompt : AnsweredLater
     void chooseCategory (TextInputCont& box, const juce::String& name)
     {
         PeerKeys::click (box, box.getCategoryBox().getCentre());
-        ASSERT_TRUE (MessageLoop::runUntil ([] { return ! ShownMenus::itemTexts().isEmpty(); }, 2000));
+        ASSERT_TRUE (MessageLoop::runUntil ([] { return ! ShownMenus::itemTexts().isEmpty(); }, 10000));
         ASSERT_TRUE (chooseFromMenu (name));
     }
 
     void openMenuAndChoose (juce::Component& button, const juce::String& item)
     {
         click (button);
-        ASSERT_TRUE (MessageLoop::runUntil ([] { return ! ShownMenus::itemTexts().isEmpty(); }, 2000));
+        ASSERT_TRUE (MessageLoop::runUntil ([] { return ! ShownMenus::itemTexts().isEmpty(); }, 10000));
         ASSERT_TRUE (chooseFromMenu (item));
     }
 

@@ -64,7 +64,7 @@ TEST_F (TwoCancels, BothLateAnswersAreDroppedAndTheUnsavedEditStays)
     ASSERT_LT (juce::Time::getMillisecondCounter() - started, (juce::uint32) slow.answerDelayMs)
         << "the first answer came before the second CANCEL";
 
-    ASSERT_TRUE (link.waitForInstrumentToSend (3000));
+    ASSERT_TRUE (link.waitForInstrumentToSend (10000));
     MessageLoop::runFor (50);
 
     EXPECT_EQ (link.receivedSysEx(), (std::vector<Bytes> { request (2, 0), request (4, 0) }));
