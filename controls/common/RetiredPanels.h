@@ -24,7 +24,6 @@ public:
     }
 
     void deleteAll();
-    bool isEmpty() const noexcept   { return panels.empty(); }
 
 private:
     void keep (std::unique_ptr<juce::Component> panel);

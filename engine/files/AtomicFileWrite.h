@@ -6,10 +6,11 @@
 // Writes the bytes to a temporary file next to the target and syncs it to the
 // disk, then renames it over the target and syncs the folder, creating missing
 // folders on the way: after a power cut the target is the old file or the whole
-// new one. The new file has the old file's permissions from its first moment; a file its owner may not write (read-only), a folder or
-// anything else that is not a plain file is left alone. A target that is a
-// symbolic link is written through to the file it links to. When any step
-// fails the old file is left as it was and false is returned.
+// new one. The new file has the old file's permissions from its first moment;
+// a file its owner may not write (read-only), a folder or anything else that
+// is not a plain file is left alone. A target that is a symbolic link is
+// written through to the file it links to. When any step fails the old file is
+// left as it was and false is returned.
 bool writeFileAtomically (const juce::File& target, const juce::MemoryBlock& bytes);
 
 // The same write, saying why it did not replace the target.
