@@ -569,6 +569,19 @@ TEST (ClosedWhileAsking, TheLibrariansMenusDialogsAndQuestionsAnswerNothingOnceI
                 press ({}, LibClass::addCurrentButton) (r);
                 return libraryPrompt (r, Id::done);
             } },
+        // SAVE's dialog answered while ADD CURRENT's name is open: the
+        // question covers the prompt, which is kept to come back.
+        { "SAVE's question over ADD CURRENT's name", [one, libraryPrompt] (Rig& r)
+            {
+                auto& page = r.libraryPage ({ one });
+                r.click (&page.getButton (LibClass::saveButton));
+                const auto reply = r.replyToDialog (r.typedOver ("p5_l"));
+                r.click (&page.getButton (LibClass::addCurrentButton));
+                reply();
+                MessageLoop::runFor (20);
+                EXPECT_EQ (page.getPrompt()->getMessageText(), juce::String ("Replace mine.p5_l? "));
+                return libraryPrompt (r, Id::done);
+            } },
 
         // The PRESET BANK page.
         menu ("preset LOAD menu", presetPage ([] (Plugin_Bank& p) { p.showLoadMenu(); }), "Load Preset Bank File"),
@@ -595,6 +608,19 @@ TEST (ClosedWhileAsking, TheLibrariansMenusDialogsAndQuestionsAnswerNothingOnceI
                 page.getList().selectRow (3);
                 page.updateButtons();
                 r.click (&page.getButton (Plugin_Bank::renameButton));
+                return Rig::pressPromptButton (page.getPrompt(), Id::done);
+            } },
+        { "preset bank save's question over preset RENAME's name", [] (Rig& r)
+            {
+                auto& page = r.presetBankPage();
+                page.saveMenuChosen (Plugin_Bank::savePresetBankItem, r.hostSlot());
+                const auto reply = r.replyToDialog (r.typedOver ("fxb"));
+                page.getList().selectRow (3);
+                page.updateButtons();
+                r.click (&page.getButton (Plugin_Bank::renameButton));
+                reply();
+                MessageLoop::runFor (20);
+                EXPECT_EQ (page.getPrompt()->getMessageText(), juce::String ("Replace mine.fxb?"));
                 return Rig::pressPromptButton (page.getPrompt(), Id::done);
             } },
         menu ("SET CURRENT's slot menu", [] (Rig& r)
